@@ -1,0 +1,24 @@
+# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+PRESET ?= default
+BUILD  := build/$(PRESET)
+
+.PHONY: run test bootstrap configure build deals
+
+run: build
+	./$(BUILD)/bin/solitaire
+
+test: build
+	ctest --preset $(PRESET) --output-on-failure
+
+bootstrap:
+	scripts/bootstrap
+
+configure: bootstrap
+	cmake --preset $(PRESET)
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+# Regenerates the prepared deal resources byte for byte (not part of CI).
+deals: build
+	scripts/make-deals $(BUILD)/bin/dealgen
