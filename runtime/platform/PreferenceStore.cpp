@@ -1,0 +1,116 @@
+#include "runtime/platform/PreferenceStore.h"
+
+#include <exception>
+#include <utility>
+
+#include "runtime/platform/DataFolder.h"
+#include "runtime/platform/Log.h"
+#include "runtime/platform/MemoryPreferenceBacking.h"
+#include "runtime/platform/SqlitePreferenceBacking.h"
+
+namespace rt::platform {
+
+namespace {
+
+std::unique_ptr<PreferenceStore>& CurrentSlot() {
+    static std::unique_ptr<PreferenceStore> current;
+    return current;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceBacking> backingToUse) : backing(std::move(backingToUse)) {
+    values = backing->Load();
+}
+
+PreferenceStore::~PreferenceStore() { Save(); }
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenDefault() {
+    const auto file = DataFolder::PreferencesFile();
+    try {
+        return std::make_unique<PreferenceStore>(std::make_unique<SqlitePreferenceBacking>(file));
+    } catch (const std::exception& error) {
+        Log::Write(std::string("PREFERENCES NOT OPENED, KEPT IN MEMORY: ") + error.what());
+        return InMemory();
+    }
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
+    return std::make_unique<PreferenceStore>(std::make_unique<MemoryPreferenceBacking>());
+}
+
+PreferenceStore& PreferenceStore::Current() {
+    auto& current = CurrentSlot();
+    if (!current) {
+        current = OpenDefault();
+    }
+    return *current;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::ReplaceCurrent(std::unique_ptr<PreferenceStore> store) {
+    auto previous = std::move(CurrentSlot());
+    CurrentSlot() = std::move(store);
+    return previous;
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const { return values.contains(key); }
+
+std::string PreferenceStore::GetString(const std::string& key, std::string_view defaultValue) const {
+    auto found = values.find(key);
+    if (found != values.end()) {
+        if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
+    }
+    return std::string(defaultValue);
+}
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    auto found = values.find(key);
+    if (found != values.end()) {
+        if (const int* number = std::get_if<int>(&found->second)) return *number;
+    }
+    return defaultValue;
+}
+
+void PreferenceStore::Set(const std::string& key, PreferenceValue value) {
+    values[key] = value;
+    pending[key] = std::move(value);
+}
+
+void PreferenceStore::SetString(const std::string& key, std::string_view value) { Set(key, std::string(value)); }
+
+void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    values.erase(key);
+    pending[key] = std::nullopt;
+}
+
+void PreferenceStore::DeleteAll() {
+    values.clear();
+    pending.clear();
+    pendingClearAll = true;
+}
+
+std::vector<std::string> PreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) keys.push_back(entry.first);
+    return keys;
+}
+
+bool PreferenceStore::Save() {
+    if (!HasUnsavedChanges()) return true;
+    try {
+        backing->Commit(pendingClearAll, pending);
+    } catch (const std::exception& error) {
+        Log::Write(std::string("PREFERENCES NOT SAVED: ") + error.what());
+        return false;
+    }
+    pending.clear();
+    pendingClearAll = false;
+    return true;
+}
+
+bool PreferenceStore::HasUnsavedChanges() const { return pendingClearAll || !pending.empty(); }
+
+} // namespace rt::platform
