@@ -2,31 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <optional>
-#include <string>
 
+#include "tests/runtime/platform/ScopedEnv.h"
 #include "tests/runtime/platform/TempFolder.h"
 
 namespace rt::platform {
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = getenv(name)) previous = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (previous) setenv(name, previous->c_str(), 1); else unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 TEST(DataFolderTest, FollowsXdgThenHomeAndTheOverrideWins) {
     TempFolder temp;

@@ -1,0 +1,75 @@
+#include "runtime/platform/AssetFolder.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+namespace rt::platform {
+
+namespace {
+
+constexpr const char* ASSETS_ENVIRONMENT_VARIABLE = "SOLITAIRE_ASSETS";
+constexpr const char* ASSETS_FOLDER_NAME = "assets";
+
+std::mutex& OverrideMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<std::filesystem::path>& OverrideSlot() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable.parent_path();
+}
+
+std::vector<std::filesystem::path> Candidates() {
+    std::vector<std::filesystem::path> folders;
+    {
+        std::lock_guard lock(OverrideMutex());
+        if (OverrideSlot()) folders.push_back(*OverrideSlot());
+    }
+    if (const char* fromEnvironment = std::getenv(ASSETS_ENVIRONMENT_VARIABLE); fromEnvironment && *fromEnvironment) {
+        folders.emplace_back(fromEnvironment);
+    }
+    if (auto binary = ExecutableFolder(); !binary.empty()) {
+        folders.push_back(binary / ASSETS_FOLDER_NAME);
+        folders.push_back(binary.parent_path() / ASSETS_FOLDER_NAME);
+        folders.push_back(binary.parent_path() / "share" / "solitaire" / ASSETS_FOLDER_NAME);
+    }
+#ifdef SOLITAIRE_SOURCE_ASSETS_DIR
+    folders.emplace_back(SOLITAIRE_SOURCE_ASSETS_DIR);
+#endif
+    return folders;
+}
+
+} // namespace
+
+std::filesystem::path AssetFolder::Root() {
+    for (const auto& folder : Candidates()) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error)) return folder;
+    }
+    return {};
+}
+
+std::optional<std::filesystem::path> AssetFolder::Find(std::string_view name) {
+    const auto root = Root();
+    if (root.empty() || name.empty()) return std::nullopt;
+    auto file = root / std::filesystem::path(name);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return file;
+}
+
+void AssetFolder::SetOverride(std::optional<std::filesystem::path> folder) {
+    std::lock_guard lock(OverrideMutex());
+    OverrideSlot() = std::move(folder);
+}
+
+} // namespace rt::platform
