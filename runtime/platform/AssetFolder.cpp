@@ -1,9 +1,10 @@
 #include "runtime/platform/AssetFolder.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <system_error>
 #include <vector>
+
+#include "runtime/platform/PathSetting.h"
 
 namespace rt::platform {
 
@@ -12,14 +13,9 @@ namespace {
 constexpr const char* ASSETS_ENVIRONMENT_VARIABLE = "SOLITAIRE_ASSETS";
 constexpr const char* ASSETS_FOLDER_NAME = "assets";
 
-std::mutex& OverrideMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::optional<std::filesystem::path>& OverrideSlot() {
-    static std::optional<std::filesystem::path> folder;
-    return folder;
+PathSetting& Override() {
+    static PathSetting setting;
+    return setting;
 }
 
 std::filesystem::path ExecutableFolder() {
@@ -30,10 +26,7 @@ std::filesystem::path ExecutableFolder() {
 
 std::vector<std::filesystem::path> Candidates() {
     std::vector<std::filesystem::path> folders;
-    {
-        std::lock_guard lock(OverrideMutex());
-        if (OverrideSlot()) folders.push_back(*OverrideSlot());
-    }
+    if (auto chosen = Override().Get()) folders.push_back(std::move(*chosen));
     if (const char* fromEnvironment = std::getenv(ASSETS_ENVIRONMENT_VARIABLE); fromEnvironment && *fromEnvironment) {
         folders.emplace_back(fromEnvironment);
     }
@@ -68,8 +61,7 @@ std::optional<std::filesystem::path> AssetFolder::Find(std::string_view name) {
 }
 
 void AssetFolder::SetOverride(std::optional<std::filesystem::path> folder) {
-    std::lock_guard lock(OverrideMutex());
-    OverrideSlot() = std::move(folder);
+    Override().Set(std::move(folder));
 }
 
 } // namespace rt::platform

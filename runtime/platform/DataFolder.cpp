@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <system_error>
+
+#include "runtime/platform/PathSetting.h"
 
 namespace rt::platform {
 
@@ -15,14 +16,9 @@ constexpr const char* APP_FOLDER_NAME = "solitaire";
 constexpr const char* FILES_FOLDER_NAME = "files";
 constexpr const char* PREFERENCES_FILE_NAME = "preferences.sqlite3";
 
-std::mutex& OverrideMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::optional<std::filesystem::path>& OverrideSlot() {
-    static std::optional<std::filesystem::path> folder;
-    return folder;
+PathSetting& Override() {
+    static PathSetting setting;
+    return setting;
 }
 
 std::filesystem::path HomeFolder() {
@@ -51,12 +47,7 @@ std::filesystem::path Ensure(std::filesystem::path folder, bool privateToUser) {
 } // namespace
 
 std::filesystem::path DataFolder::Path() {
-    std::optional<std::filesystem::path> folder;
-    {
-        std::lock_guard lock(OverrideMutex());
-        folder = OverrideSlot();
-    }
-    if (folder) return Ensure(*folder, false);
+    if (auto folder = Override().Get()) return Ensure(*folder, false);
     return Ensure(UserDataHome() / APP_FOLDER_NAME, true);
 }
 
@@ -65,8 +56,7 @@ std::filesystem::path DataFolder::PersistentFilesPath() { return Ensure(Path() /
 std::filesystem::path DataFolder::PreferencesFile() { return Path() / PREFERENCES_FILE_NAME; }
 
 void DataFolder::SetOverride(std::optional<std::filesystem::path> folder) {
-    std::lock_guard lock(OverrideMutex());
-    OverrideSlot() = std::move(folder);
+    Override().Set(std::move(folder));
 }
 
 } // namespace rt::platform
