@@ -10,8 +10,7 @@ struct Mix_Chunk;
 namespace rt::platform {
 
 // The mixer on the system's audio device through SDL2_mixer (one at a time: it owns the device). Each clip is
-// converted once to the device's format
-// and kept while it can still be played.
+// converted once to the device's format and kept while it can still be played.
 class SdlAudioMixer : public AudioMixer {
 public:
     // Opens the audio device; throws std::runtime_error when there is none.
