@@ -6,14 +6,15 @@
 #include "runtime/platform/Log.h"
 #include "runtime/platform/SdlAudioMixer.h"
 #include "runtime/platform/SilentAudioMixer.h"
+#include "runtime/platform/ServiceSlot.h"
 
 namespace rt::platform {
 
 namespace {
 
-std::unique_ptr<AudioMixer>& CurrentSlot() {
-    static std::unique_ptr<AudioMixer> current;
-    return current;
+ServiceSlot<AudioMixer>& CurrentSlot() {
+    static ServiceSlot<AudioMixer> slot;
+    return slot;
 }
 
 } // namespace
@@ -28,15 +29,11 @@ std::unique_ptr<AudioMixer> AudioMixer::OpenDevice() {
 }
 
 AudioMixer& AudioMixer::Current() {
-    auto& current = CurrentSlot();
-    if (!current) current = std::make_unique<SilentAudioMixer>();
-    return *current;
+    return CurrentSlot().Get([] { return std::make_unique<SilentAudioMixer>(); });
 }
 
 std::unique_ptr<AudioMixer> AudioMixer::ReplaceCurrent(std::unique_ptr<AudioMixer> mixer) {
-    auto previous = std::move(CurrentSlot());
-    CurrentSlot() = std::move(mixer);
-    return previous;
+    return CurrentSlot().Replace(std::move(mixer));
 }
 
 } // namespace rt::platform

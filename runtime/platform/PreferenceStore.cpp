@@ -6,15 +6,16 @@
 #include "runtime/platform/DataFolder.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/MemoryPreferenceBacking.h"
+#include "runtime/platform/ServiceSlot.h"
 #include "runtime/platform/SqlitePreferenceBacking.h"
 
 namespace rt::platform {
 
 namespace {
 
-std::unique_ptr<PreferenceStore>& CurrentSlot() {
-    static std::unique_ptr<PreferenceStore> current;
-    return current;
+ServiceSlot<PreferenceStore>& CurrentSlot() {
+    static ServiceSlot<PreferenceStore> slot;
+    return slot;
 }
 
 } // namespace
@@ -40,17 +41,11 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
 }
 
 PreferenceStore& PreferenceStore::Current() {
-    auto& current = CurrentSlot();
-    if (!current) {
-        current = OpenDefault();
-    }
-    return *current;
+    return CurrentSlot().Get([] { return OpenDefault(); });
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::ReplaceCurrent(std::unique_ptr<PreferenceStore> store) {
-    auto previous = std::move(CurrentSlot());
-    CurrentSlot() = std::move(store);
-    return previous;
+    return CurrentSlot().Replace(std::move(store));
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values.contains(key); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rt::platform {
+
+// One HTTP request. Header names and values must not hold line breaks; an empty value is sent as an empty header.
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    // Sent as Content-Type when not empty.
+    std::string contentType;
+    long timeoutSeconds = 30;
+
+    // A POST of a form (possibly empty), the way the game's service pings are sent.
+    static HttpRequest PostForm(std::string url, std::string body = {}) {
+        HttpRequest request;
+        request.method = "POST";
+        request.url = std::move(url);
+        request.body = std::move(body);
+        request.contentType = "application/x-www-form-urlencoded";
+        return request;
+    }
+};
+
+} // namespace rt::platform
