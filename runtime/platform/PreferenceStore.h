@@ -16,7 +16,8 @@ namespace rt::platform {
 // dies; destroying the store saves them. A key holds one kind at a time: reading it as the other kind gives the
 // default, as for an absent key.
 //
-// The game reaches the store through Current(); tests put their own in place with ReplaceCurrent().
+// The game reaches the store through Current(); tests put their own in place with ReplaceCurrent(). Main thread
+// only.
 class PreferenceStore {
 public:
     explicit PreferenceStore(std::unique_ptr<PreferenceBacking> backing);
