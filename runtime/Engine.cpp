@@ -1,0 +1,477 @@
+#include "runtime/Engine.h"
+
+#include "runtime/Canvas.h"
+#include "runtime/CanvasGroup.h"
+#include "runtime/Component.h"
+#include "runtime/GameObject.h"
+#include "runtime/Graphic.h"
+#include "runtime/Input.h"
+#include "runtime/LayoutGroup.h"
+#include "runtime/RectMask2D.h"
+#include "runtime/Redraw.h"
+#include "runtime/RenderTarget.h"
+#include "runtime/SceneManager.h"
+#include "runtime/Time.h"
+#include "runtime/platform/Log.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)), previous_(current)
+{
+    if (!backend_) {
+        throw std::invalid_argument("engine needs a backend");
+    }
+    current = this;
+    Time::Reset();
+    Input::Reset();
+    SceneManager::activeScene_.clear();
+    routines_.SetErrorSink([this](const std::string& e) { Log("Routine error: " + e); });
+    Redraw::Request();
+}
+
+Engine::~Engine()
+{
+    tearingDown_ = true;
+    while (!roots_.empty()) {
+        DestroyNow(roots_.back().get());
+    }
+    current = previous_;
+}
+
+Engine& Engine::Current()
+{
+    if (current == nullptr) {
+        throw std::logic_error("no engine is running");
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent()
+{
+    return current != nullptr;
+}
+
+void Engine::Log(const std::string& line) const
+{
+    if (logSink_) {
+        logSink_(line);
+    } else {
+        platform::Log::Write(line);
+    }
+}
+
+void Engine::Post(std::function<void()> task)
+{
+    std::lock_guard lock(postMutex_);
+    posted_.push_back(std::move(task));
+}
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent)
+{
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    if (parent != nullptr) {
+        parent->Adopt(std::move(object), -1);
+    } else {
+        roots_.push_back(std::move(object));
+    }
+    Redraw::Request();
+    return raw;
+}
+
+namespace {
+// Depth first, active objects only, in hierarchy order.
+GameObject* FindActive(GameObject& object, std::string_view name)
+{
+    if (!object.ActiveSelf() || object.IsDestroying()) {
+        return nullptr;
+    }
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (GameObject* found = FindActive(*object.Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+GameObject* Engine::Find(std::string_view name) const
+{
+    for (const auto& root : roots_) {
+        if (GameObject* found = FindActive(*root, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Engine::Register(Component* component)
+{
+    registry_.push_back(component);
+    pendingStart_.push_back(component);
+}
+
+void Engine::Unregister(Component* component)
+{
+    std::replace(registry_.begin(), registry_.end(), component, static_cast<Component*>(nullptr));
+    std::replace(pendingStart_.begin(), pendingStart_.end(), component, static_cast<Component*>(nullptr));
+}
+
+void Engine::Activate(Component* c)
+{
+    if (c->removed_) {
+        return;
+    }
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->enabled_ && !c->enableCalled_ && !c->removed_ && c->gameObject->ActiveInHierarchy()) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    }
+}
+
+void Engine::Deactivate(Component* c)
+{
+    routines_.StopAll(c);
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Engine::QueueDestroy(GameObject* object)
+{
+    destroyQueue_.emplace_back(object);
+}
+
+void Engine::QueueDestroy(Component* component)
+{
+    componentDestroyQueue_.emplace_back(component);
+}
+
+void Engine::TearDown(GameObject& object)
+{
+    object.destroying_ = true;
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        TearDown(*object.children_[i]);
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (c->removed_) {
+            continue;
+        }
+        Deactivate(c);
+        if (c->awoken_) {
+            c->OnDestroy();
+        }
+        routines_.StopAll(c);
+        c->removed_ = true;
+        Unregister(c);
+    }
+}
+
+void Engine::DestroyNow(GameObject* object)
+{
+    TearDown(*object);
+    std::unique_ptr<GameObject> owned = object->Detach();
+    Redraw::Request();
+    owned.reset();
+}
+
+void Engine::DestroyNow(Component* component)
+{
+    if (component->removed_) {
+        return;
+    }
+    Deactivate(component);
+    if (component->awoken_) {
+        component->OnDestroy();
+    }
+    routines_.StopAll(component);
+    component->removed_ = true;
+    Unregister(component);
+    auto& list = component->gameObject->components_;
+    const auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
+    if (it != list.end()) {
+        list.erase(it);
+    }
+    Redraw::Request();
+}
+
+void Engine::FlushDestroyed()
+{
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& ref : components) {
+        if (Component* c = ref.Get()) {
+            DestroyNow(c);
+        }
+    }
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : objects) {
+        if (GameObject* o = ref.Get()) {
+            DestroyNow(o);
+        }
+    }
+}
+
+void Engine::LoadSceneNow(const std::string& name)
+{
+    const SceneManager::Builder* builder = SceneManager::Find(name);
+    if (builder == nullptr) {
+        throw std::runtime_error("Scene '" + name + "' couldn't be loaded: no scene has that name");
+    }
+    std::vector<GameObject*> doomed;
+    for (const auto& root : roots_) {
+        if (!root->keepOnLoad_) {
+            doomed.push_back(root.get());
+        }
+    }
+    for (GameObject* o : doomed) {
+        DestroyNow(o);
+    }
+    events_.Reset();
+    SceneManager::activeScene_ = name;
+    (*builder)();
+    SceneManager::sceneLoaded_.Invoke(name);
+    Redraw::Request();
+}
+
+template <class F>
+void Engine::ForEachLive(F&& call)
+{
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = registry_[i];
+        if (c != nullptr && c->started_ && c->enabled_ && !c->removed_ && c->gameObject->ActiveInHierarchy()) {
+            call(*c);
+        }
+    }
+}
+
+void Engine::ProcessEvents()
+{
+    std::vector<InputEvent> events = std::move(injected_);
+    injected_.clear();
+    backend_->PollEvents(events);
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+        case InputEvent::Kind::KeyDown:
+            if (!Input::held_.contains(e.key)) {
+                Input::down_.insert(e.key);
+            }
+            Input::held_.insert(e.key);
+            break;
+        case InputEvent::Kind::KeyUp:
+            Input::held_.erase(e.key);
+            Input::up_.insert(e.key);
+            break;
+        case InputEvent::Kind::Text:
+            Input::typed_ += e.text;
+            break;
+        case InputEvent::Kind::FocusChanged:
+            SetApplicationFocus(e.focused);
+            break;
+        case InputEvent::Kind::Quit:
+            Quit();
+            break;
+        case InputEvent::Kind::PointerDown:
+            Input::pressed_ = true;
+            Input::pointer_ = e.position;
+            events_.Handle(e);
+            break;
+        case InputEvent::Kind::PointerUp:
+            Input::pressed_ = false;
+            Input::pointer_ = e.position;
+            events_.Handle(e);
+            break;
+        case InputEvent::Kind::PointerMove:
+            Input::pointer_ = e.position;
+            events_.Handle(e);
+            break;
+        case InputEvent::Kind::Scroll:
+            events_.Handle(e);
+            break;
+        }
+    }
+}
+
+void Engine::RunFixedUpdates()
+{
+    fixedAccumulator_ += Time::DeltaTime();
+    const double step = Time::FixedDeltaTime();
+    if (step <= 0) {
+        return;
+    }
+    // A small epsilon keeps 0.02 s frames from skipping a step to rounding.
+    while (fixedAccumulator_ + 1e-7 >= step) {
+        fixedAccumulator_ -= step;
+        Time::SetFixedPhase(true);
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        routines_.ResumeFixedUpdate();
+        Time::SetFixedPhase(false);
+    }
+}
+
+void Engine::StartPending()
+{
+    // Components added by a Start are started in the same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c == nullptr || c->started_ || c->removed_) {
+            continue;
+        }
+        if (c->enabled_ && c->gameObject->ActiveInHierarchy()) {
+            c->started_ = true;
+            pendingStart_[i] = nullptr;
+            c->Start();
+        }
+    }
+    std::erase(pendingStart_, static_cast<Component*>(nullptr));
+}
+
+void Engine::Step(double unscaledSeconds)
+{
+    Time::Advance(unscaledSeconds);
+    Input::BeginFrame();
+    {
+        std::vector<std::function<void()>> tasks;
+        {
+            std::lock_guard lock(postMutex_);
+            tasks.swap(posted_);
+        }
+        for (auto& task : tasks) {
+            task();
+        }
+    }
+    ProcessEvents();
+    StartPending();
+    RunFixedUpdates();
+    StartPending();
+    ForEachLive([](Component& c) { c.Update(); });
+    routines_.ResumeUpdate();
+    ForEachLive([](Component& c) { c.LateUpdate(); });
+    Layout();
+    backend_->Present(*this);
+    routines_.ResumeEndOfFrame();
+    FlushDestroyed();
+    if (!pendingScene_.empty()) {
+        const std::string name = std::exchange(pendingScene_, {});
+        LoadSceneNow(name);
+    }
+    std::erase(registry_, static_cast<Component*>(nullptr));
+}
+
+void Engine::StepFrames(int frames, double frameSeconds)
+{
+    for (int i = 0; i < frames && !quitRequested_; ++i) {
+        backend_->SleepUntil(backend_->Now() + frameSeconds);
+        Step(frameSeconds);
+    }
+}
+
+void Engine::StepSeconds(double seconds, double frameSeconds)
+{
+    const int frames = static_cast<int>(seconds / frameSeconds + 0.5);
+    StepFrames(frames, frameSeconds);
+}
+
+void Engine::Run()
+{
+    double last = backend_->Now();
+    while (!quitRequested_) {
+        const double now = backend_->Now();
+        Step(now - last);
+        last = now;
+        const int rate = Time::TargetFrameRate();
+        const double frame = rate > 0 ? 1.0 / rate : 1.0 / 60.0;
+        backend_->SleepUntil(now + frame);
+    }
+}
+
+void Engine::SetApplicationFocus(bool focused)
+{
+    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::SetApplicationPause(bool paused)
+{
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+bool Engine::NeedsRedraw() const
+{
+    return drawnVersion_ != Redraw::Version();
+}
+
+void Engine::MarkDrawn()
+{
+    drawnVersion_ = Redraw::Version();
+}
+
+void Engine::Layout()
+{
+    const Vector2 screen = backend_->ScreenSize();
+    for (Canvas* canvas : Canvas::SortedRootCanvases()) {
+        canvas->FitToScreen(screen);
+    }
+    LayoutGroup::LayoutAll();
+}
+
+namespace {
+void DrawSubtree(GameObject& object, const Matrix2D& parentWorld, float parentAlpha, RenderTarget& target)
+{
+    if (!object.ActiveSelf() || object.IsDestroying()) {
+        return;
+    }
+    const Matrix2D world = parentWorld * object.Transform().LocalMatrix();
+    float alpha = parentAlpha;
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->Enabled()) {
+            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        }
+    }
+    if (alpha <= 0.0f) {
+        return;
+    }
+    const RectMask2D* mask = object.GetComponent<RectMask2D>();
+    const bool clips = mask != nullptr && mask->Enabled();
+    if (clips) {
+        target.PushClip(object.Transform().WorldRect());
+    }
+    const DrawContext context{world, alpha};
+    for (const auto& c : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic != nullptr && graphic->Enabled()) {
+            graphic->Draw(target, context);
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        DrawSubtree(*object.Child(i), world, alpha, target);
+    }
+    if (clips) {
+        target.PopClip();
+    }
+}
+} // namespace
+
+void Engine::Draw(RenderTarget& target)
+{
+    for (Canvas* canvas : Canvas::SortedRootCanvases()) {
+        DrawSubtree(*canvas->gameObject, Matrix2D::Identity(), 1.0f, target);
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "runtime/Backend.h"
+#include "runtime/EventSystem.h"
+#include "runtime/InputEvent.h"
+#include "runtime/Ref.h"
+#include "runtime/RoutineScheduler.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class Component;
+class GameObject;
+class RenderTarget;
+
+// The frame loop and owner of the scene. One engine is current at a time; the static helpers (GameObject::Find,
+// Time, Screen, SceneManager...) work on it. A frame runs, in order: posted tasks, input and pointer events,
+// fixed updates (with their routines) for every 0.02 s of scaled time, Start of new components, Update, routines
+// that waited for the frame or for seconds, LateUpdate, layout, drawing, end-of-frame routines, destruction of
+// objects destroyed this frame, and last a scene load asked for this frame.
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Backend> backend);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame of `unscaledSeconds`.
+    void Step(double unscaledSeconds);
+    // Test helpers: whole frames of `frameSeconds` each.
+    void StepFrames(int frames, double frameSeconds = 1.0 / 60.0);
+    void StepSeconds(double seconds, double frameSeconds = 1.0 / 60.0);
+    // The real-time loop: frames until Quit, paced by the target frame rate, sleeping when idle.
+    void Run();
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Runs `task` on the main thread at the start of the next frame; safe to call from any thread.
+    void Post(std::function<void()> task);
+
+    // Drawing: draws every canvas in hierarchy order into `target`.
+    void Draw(RenderTarget& target);
+    bool NeedsRedraw() const;
+    void MarkDrawn();
+    // The UI layout pass (canvas rectangles and scalers, layout groups); run by every frame before drawing.
+    void Layout();
+
+    Backend& GetBackend() { return *backend_; }
+    RoutineScheduler& Routines() { return routines_; }
+    EventSystem& Events() { return events_; }
+    // Feeds an event as if the backend had delivered it; handled in the next frame.
+    void Inject(InputEvent event) { injected_.push_back(std::move(event)); }
+
+    // Focus and pause reach every active component.
+    void SetApplicationFocus(bool focused);
+    void SetApplicationPause(bool paused);
+
+    void Log(const std::string& line) const;
+    void SetLogSink(std::function<void(const std::string&)> sink) { logSink_ = std::move(sink); }
+
+    // Scene objects.
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    GameObject* Find(std::string_view name) const;
+    std::vector<std::unique_ptr<GameObject>>& Roots() { return roots_; }
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    void DestroyNow(GameObject* object);
+    void DestroyNow(Component* component);
+    // Scene loading (through SceneManager).
+    void RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); }
+    void LoadSceneNow(const std::string& name);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component* component);
+    void Unregister(Component* component);
+    void Activate(Component* component);
+    void Deactivate(Component* component);
+    void ProcessEvents();
+    void RunFixedUpdates();
+    void StartPending();
+    template <class F>
+    void ForEachLive(F&& call);
+    void FlushDestroyed();
+    void TearDown(GameObject& object);
+
+    std::unique_ptr<Backend> backend_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> registry_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    RoutineScheduler routines_;
+    EventSystem events_;
+    std::vector<InputEvent> injected_;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+    std::string pendingScene_;
+    std::function<void(const std::string&)> logSink_;
+    double fixedAccumulator_ = 0;
+    std::uint64_t drawnVersion_ = 0;
+    bool quitRequested_ = false;
+    bool tearingDown_ = false;
+    Engine* previous_ = nullptr;
+};
+
+} // namespace rt

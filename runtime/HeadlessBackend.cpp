@@ -1,0 +1,40 @@
+#include "runtime/HeadlessBackend.h"
+
+#include "runtime/Engine.h"
+
+namespace rt {
+
+void HeadlessBackend::Resize(Vector2 size)
+{
+    const bool fullSafeArea = safeArea_ == Rect{0, 0, size_.x, size_.y};
+    size_ = size;
+    if (fullSafeArea) {
+        safeArea_ = {0, 0, size.x, size.y};
+    }
+}
+
+void HeadlessBackend::PollEvents(std::vector<InputEvent>& events)
+{
+    for (auto& e : pending_) {
+        events.push_back(std::move(e));
+    }
+    pending_.clear();
+}
+
+// Nothing to show; a frame that would have been drawn is only counted and marked as shown.
+void HeadlessBackend::Present(Engine& engine)
+{
+    if (engine.NeedsRedraw()) {
+        ++presented_;
+        engine.MarkDrawn();
+    }
+}
+
+void HeadlessBackend::SleepUntil(double time)
+{
+    if (time > now_) {
+        now_ = time;
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/Backend.h"
+
+#include <vector>
+
+namespace rt {
+
+// No window, no audio device. Time passes only when the caller steps the engine; events come from Inject.
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(Vector2 screenSize = {1080, 1920}) : size_(screenSize), safeArea_{0, 0, size_.x, size_.y} {}
+
+    bool IsHeadless() const override { return true; }
+    Vector2 ScreenSize() const override { return size_; }
+    Rect SafeArea() const override { return safeArea_; }
+    void SetSafeArea(Rect area) { safeArea_ = area; }
+    void Resize(Vector2 size) override;
+    void PollEvents(std::vector<InputEvent>& events) override;
+    void Present(Engine& engine) override;
+    double Now() const override { return now_; }
+    void SleepUntil(double time) override;
+
+    void Inject(InputEvent event) { pending_.push_back(std::move(event)); }
+    int PresentedFrames() const { return presented_; }
+
+private:
+    Vector2 size_;
+    Rect safeArea_;
+    double now_ = 0;
+    int presented_ = 0;
+    std::vector<InputEvent> pending_;
+};
+
+} // namespace rt

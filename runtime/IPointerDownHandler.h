@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/PointerEventData.h"
+
+namespace rt {
+
+// Implemented by a component that wants this pointer event; it reaches the nearest such component up the parents.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+
+} // namespace rt

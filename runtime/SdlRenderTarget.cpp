@@ -1,0 +1,245 @@
+#include "runtime/SdlRenderTarget.h"
+
+#include "runtime/AssetLocator.h"
+#include "runtime/Engine.h"
+#include "runtime/FontCache.h"
+#include "runtime/Sprite.h"
+#include "runtime/Text.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+namespace {
+constexpr std::size_t TEXT_CACHE_LIMIT = 512;
+constexpr std::size_t SPRITE_CACHE_LIMIT = 1024;
+
+SDL_Color ToSdl(Color c)
+{
+    const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+float Scale(const Matrix2D& m, bool horizontal)
+{
+    return horizontal ? std::sqrt(m.a * m.a + m.b * m.b) : std::sqrt(m.c * m.c + m.d * m.d);
+}
+
+bool EndsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), s.rbegin(),
+                                                  [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+} // namespace
+
+SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, Vector2 screenSize) : renderer_(renderer), screen_(screenSize)
+{
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderTarget::~SdlRenderTarget()
+{
+    for (auto& [key, texture] : sprites_) {
+        SDL_DestroyTexture(texture);
+    }
+    for (auto& [key, entry] : texts_) {
+        SDL_DestroyTexture(entry.first);
+    }
+}
+
+void SdlRenderTarget::Clear(Color color)
+{
+    const SDL_Color c = ToSdl(color);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+// One textured (or plain) quad through the geometry API, which handles rotation, colour and sub-rectangles.
+void SdlRenderTarget::Quad(SDL_Texture* texture, const Matrix2D& world, Rect local, Rect uv, Color color)
+{
+    const SDL_Color c = ToSdl(color);
+    const Vector2 corners[4] = {world.Apply({local.x, local.y + local.height}), world.Apply(local.Max()),
+                                world.Apply({local.x + local.width, local.y}), world.Apply(local.Min())};
+    // Top-left, top-right, bottom-right, bottom-left of the picture.
+    const SDL_FPoint tex[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
+                               {uv.x, uv.y + uv.height}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i].position = {corners[i].x, screen_.y - corners[i].y};
+        vertices[i].color = c;
+        vertices[i].tex_coord = tex[i];
+    }
+    static const int INDICES[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, INDICES, 6);
+}
+
+void SdlRenderTarget::FillRect(const Matrix2D& world, Rect local, Color color)
+{
+    Quad(nullptr, world, local, {0, 0, 1, 1}, color);
+}
+
+SDL_Texture* SdlRenderTarget::SpriteTexture(const Sprite& sprite, int width, int height)
+{
+    const bool svg = !sprite.IsFromPixels() && EndsWith(sprite.Path(), ".svg");
+    // Pixel pictures and PNGs exist at one size; only SVGs are rendered per size.
+    const auto key = svg ? std::make_tuple(sprite.Id(), width, height) : std::make_tuple(sprite.Id(), 0, 0);
+    if (const auto it = sprites_.find(key); it != sprites_.end()) {
+        return it->second;
+    }
+    if (sprites_.size() >= SPRITE_CACHE_LIMIT) {
+        for (auto& [k, t] : sprites_) {
+            SDL_DestroyTexture(t);
+        }
+        sprites_.clear();
+    }
+    SDL_Surface* surface = nullptr;
+    if (sprite.IsFromPixels()) {
+        const auto w = static_cast<int>(sprite.NativeSize().x);
+        const auto h = static_cast<int>(sprite.NativeSize().y);
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(sprite.Pixels().data()), w, h, 32, w * 4,
+                                                     SDL_PIXELFORMAT_RGBA32);
+    } else {
+        const std::string path = AssetLocator::Resolve(sprite.Path());
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (file != nullptr) {
+            surface = svg ? IMG_LoadSizedSVG_RW(file, width, height) : IMG_Load_RW(file, 0);
+            SDL_RWclose(file);
+        }
+        if (surface == nullptr) {
+            if (!reported_[path] && Engine::HasCurrent()) {
+                Engine::Current().Log("Sprite can't be loaded: " + path);
+            }
+            reported_[path] = true;
+        }
+    }
+    SDL_Texture* texture = nullptr;
+    if (surface != nullptr) {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+    }
+    sprites_[key] = texture;
+    return texture;
+}
+
+void SdlRenderTarget::DrawSprite(const Sprite& sprite, const Matrix2D& world, Rect local, Rect uv, Color color)
+{
+    // Rendered at the full size the sprite is drawn at, so a fill cut does not change its resolution.
+    const int width = std::max(1, static_cast<int>(std::lround(local.width / std::max(uv.width, 1e-3f) * Scale(world, true))));
+    const int height = std::max(1, static_cast<int>(std::lround(local.height / std::max(uv.height, 1e-3f) * Scale(world, false))));
+    SDL_Texture* texture = SpriteTexture(sprite, width, height);
+    if (texture == nullptr) {
+        return;
+    }
+    Quad(texture, world, local, uv, color);
+}
+
+void SdlRenderTarget::DrawText(const Text& text, const Matrix2D& world, Rect local, Color color)
+{
+    const float scale = Scale(world, false);
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale));
+    TTF_Font* font = FontCache::Instance().Get(text.GetFont(), pixelSize);
+    if (font == nullptr) {
+        return;
+    }
+    const int wrapWidth = text.Wrap() ? std::max(1, static_cast<int>(local.width * Scale(world, true))) : 0;
+    const int align = static_cast<int>(AnchorFractionX(text.Alignment()) * 2);
+    const auto key = std::make_tuple(text.GetText(), text.GetFont().file, pixelSize, wrapWidth, align);
+    SDL_Texture* texture = nullptr;
+    if (const auto it = texts_.find(key); it != texts_.end()) {
+        texture = it->second.first;
+        it->second.second = ++textUse_;
+    } else {
+        if (texts_.size() >= TEXT_CACHE_LIMIT) {
+            // Drop the least recently drawn half.
+            std::vector<std::pair<std::uint64_t, decltype(texts_)::iterator>> order;
+            for (auto i = texts_.begin(); i != texts_.end(); ++i) {
+                order.emplace_back(i->second.second, i);
+            }
+            std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i < order.size() / 2; ++i) {
+                SDL_DestroyTexture(order[i].second->second.first);
+                texts_.erase(order[i].second);
+            }
+        }
+        TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.GetText().c_str(), {255, 255, 255, 255},
+                                                              static_cast<Uint32>(wrapWidth));
+        if (surface != nullptr) {
+            texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+        texts_[key] = {texture, ++textUse_};
+    }
+    if (texture == nullptr) {
+        return;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float tw = static_cast<float>(w) / Scale(world, true);
+    const float th = static_cast<float>(h) / scale;
+    const float x = local.x + (local.width - tw) * AnchorFractionX(text.Alignment());
+    const float top = local.y + local.height - (local.height - th) * AnchorFractionY(text.Alignment());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Quad(texture, world, {x, top - th, tw, th}, {0, 0, 1, 1}, color);
+}
+
+void SdlRenderTarget::ApplyClip()
+{
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect r = clips_.back();
+    const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(screen_.y - r.y - r.height)),
+                        static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderTarget::PushClip(Rect screen)
+{
+    if (!clips_.empty()) {
+        const Rect o = clips_.back();
+        const float x0 = std::max(o.x, screen.x);
+        const float y0 = std::max(o.y, screen.y);
+        const float x1 = std::min(o.x + o.width, screen.x + screen.width);
+        const float y1 = std::min(o.y + o.height, screen.y + screen.height);
+        screen = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clips_.push_back(screen);
+    ApplyClip();
+}
+
+void SdlRenderTarget::PopClip()
+{
+    if (!clips_.empty()) {
+        clips_.pop_back();
+    }
+    ApplyClip();
+}
+
+void SdlRenderTarget::InstallTextMeasurer()
+{
+    Text::SetMeasurer([](const Text& text) -> Vector2 {
+        TTF_Font* font = FontCache::Instance().Get(text.GetFont(), text.FontSize());
+        if (font == nullptr || text.GetText().empty()) {
+            return {};
+        }
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(font, text.GetText().c_str(), &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    });
+}
+
+} // namespace rt

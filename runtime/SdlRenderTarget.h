@@ -1,0 +1,53 @@
+#pragma once
+
+#include "runtime/RenderTarget.h"
+#include "runtime/Vector2.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace rt {
+
+// Draws into an SDL renderer (a window's GPU renderer or a software renderer on a surface). Sprites are
+// rendered once per drawn pixel size (SVG at exactly that size) and kept; texts are rendered with SDL_ttf and
+// kept while they stay the same.
+class SdlRenderTarget final : public RenderTarget {
+public:
+    SdlRenderTarget(SDL_Renderer* renderer, Vector2 screenSize);
+    SdlRenderTarget(const SdlRenderTarget&) = delete;
+    SdlRenderTarget& operator=(const SdlRenderTarget&) = delete;
+    ~SdlRenderTarget() override;
+
+    void SetScreenSize(Vector2 size) { screen_ = size; }
+    void Clear(Color color) override;
+    void FillRect(const Matrix2D& world, Rect local, Color color) override;
+    void DrawSprite(const Sprite& sprite, const Matrix2D& world, Rect local, Rect uv, Color color) override;
+    void DrawText(const Text& text, const Matrix2D& world, Rect local, Color color) override;
+    void PushClip(Rect screen) override;
+    void PopClip() override;
+
+    std::size_t CachedTextures() const { return sprites_.size() + texts_.size(); }
+    // Installs the SDL_ttf text measurer used by layouts.
+    static void InstallTextMeasurer();
+
+private:
+    void Quad(SDL_Texture* texture, const Matrix2D& world, Rect local, Rect uv, Color color);
+    SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
+    void ApplyClip();
+
+    SDL_Renderer* renderer_;
+    Vector2 screen_;
+    std::map<std::tuple<std::uint64_t, int, int>, SDL_Texture*> sprites_;
+    std::map<std::tuple<std::string, std::string, int, int, int>, std::pair<SDL_Texture*, std::uint64_t>> texts_;
+    std::uint64_t textUse_ = 0;
+    std::vector<Rect> clips_;
+    std::map<std::string, bool> reported_;
+};
+
+} // namespace rt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cmath>
+
+namespace rt {
+
+// A 2D point or size in canvas units (y grows upwards, as on the screen).
+struct Vector2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float xValue, float yValue) : x(xValue), y(yValue) {}
+
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr bool operator==(const Vector2&) const = default;
+
+    // Component-wise product, the way sizes are scaled by anchors and pivots.
+    static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+    float Length() const { return std::sqrt(x * x + y * y); }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
+};
+
+} // namespace rt
