@@ -6,6 +6,9 @@ namespace SolitaireEngine {
 
 namespace {
 
+// Room for the longest pile of a table (the whole pack), so building a pile never reallocates.
+constexpr std::size_t MAX_PILE = 52;
+
 bool IsFoundationHolder(int id) {
     return std::find(Data::THRON_PIVOTS.begin(), Data::THRON_PIVOTS.end(), id) != Data::THRON_PIVOTS.end();
 }
@@ -25,6 +28,7 @@ std::size_t TableBoard::StockCount() const {
 
 bool TableBoard::PileCards(int holderId, std::vector<const Card*>& cards) const {
     cards.clear();
+    cards.reserve(MAX_PILE);
     const std::vector<Card>& deck = data.Holder()[Data::DECK_INDEX].Element();
     if (holderId == Data::DECK_PIVOT) {
         std::size_t stock = StockCount();
@@ -57,6 +61,7 @@ std::vector<BoardObject> TableBoard::GetPile(int holderId) const {
         return {};
     }
     std::vector<BoardObject> pile;
+    pile.reserve(cards.size() + 1);
     BoardObject holder;
     holder.id = holderId;
     holder.isRoot = true;
@@ -81,16 +86,26 @@ std::vector<BoardObject> TableBoard::GetPile(int holderId) const {
 }
 
 std::optional<BoardObject> TableBoard::FindObject(int id) const {
-    std::vector<int> holders = GetFoundationHolders();
-    std::vector<int> tableau = GetTableauHolders();
-    holders.insert(holders.end(), tableau.begin(), tableau.end());
-    holders.push_back(GetStockHolder());
-    holders.push_back(GetWasteHolder());
-    for (int holderId : holders) {
-        for (const BoardObject& object : GetPile(holderId)) {
-            if (object.id == id) {
-                return object;
-            }
+    int holderId = id;
+    if (id != WASTE_HOLDER) {
+        IdResult found = data.IdAnalizator(id);
+        if (!found.isFind) {
+            return std::nullopt;
+        }
+        holderId = data.Holder()[found.conteinerIndex].Id();
+        if (found.isInDeck && found.card.isOpened) {
+            holderId = WASTE_HOLDER;
+        }
+    }
+    for (const BoardObject& object : GetPile(holderId)) {
+        if (object.id == id) {
+            return object;
+        }
+    }
+    // A face-down card after the first turned one lies in the waste pile.
+    for (const BoardObject& object : GetPile(WASTE_HOLDER)) {
+        if (object.id == id) {
+            return object;
         }
     }
     return std::nullopt;

@@ -7,9 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
-#include <sstream>
+#include <string>
 
 using namespace SolitaireEngine;
 using namespace EngineFixture;
@@ -234,50 +233,62 @@ private:
         ASSERT_EQ(order, dealt);
     }
 
-    void CheckTable() {
+    // Returns what is wrong with the table, or an empty text.
+    std::string TableFault() const {
         const Data& data = game.GetData();
         std::vector<int> ids = TableIds(data);
         std::sort(ids.begin(), ids.end());
-        for (int id = 1; id <= 52; ++id) {
-            ASSERT_EQ(ids[static_cast<std::size_t>(id - 1)], id) << "every card in exactly one slot";
+        if (ids != allIds) {
+            return "the 52 ids are not each in exactly one slot";
         }
-        ASSERT_EQ(ids.size(), 52u);
-
         for (int slot = Data::COMMUNITY_MIN_INDEX; slot <= Data::COMMUNITY_MAX_INDEX; ++slot) {
             const std::vector<Card>& column = data.Holder()[slot].Element();
             for (std::size_t i = 1; i < column.size(); ++i) {
-                ASSERT_FALSE(column[i - 1].isOpened && !column[i].isOpened) << "face-down card on a face-up one";
-                if (column[i - 1].isOpened) {
-                    ASSERT_EQ(column[i - 1].rank - column[i].rank, 1) << "runs descend";
-                    ASSERT_NE(column[i - 1].IsRed(), column[i].IsRed()) << "runs alternate colours";
+                if (column[i - 1].isOpened && !column[i].isOpened) {
+                    return "a face-down card on a face-up one";
+                }
+                if (column[i - 1].isOpened &&
+                    (column[i - 1].rank - column[i].rank != 1 || column[i - 1].IsRed() == column[i].IsRed())) {
+                    return "a face-up run that does not descend in alternating colours";
                 }
             }
-            ASSERT_TRUE(column.empty() || column.back().isOpened) << "a column top is face up";
+            if (!column.empty() && !column.back().isOpened) {
+                return "a face-down column top";
+            }
         }
         for (int slot = Data::THRON_MIN_INDEX; slot <= Data::THRON_MAX_INDEX; ++slot) {
             const std::vector<Card>& pile = data.Holder()[slot].Element();
             for (std::size_t i = 0; i < pile.size(); ++i) {
-                ASSERT_EQ(pile[i].rank, static_cast<int>(i) + 1) << "foundations build up from the Ace";
-                ASSERT_EQ(pile[i].suit, pile[0].suit);
-                ASSERT_TRUE(pile[i].isOpened);
+                if (pile[i].rank != static_cast<int>(i) + 1 || pile[i].suit != pile[0].suit || !pile[i].isOpened) {
+                    return "a foundation that is not one suit up from the Ace";
+                }
             }
         }
         const std::vector<Card>& deck = data.Holder()[Data::DECK_INDEX].Element();
         for (std::size_t i = 1; i < deck.size(); ++i) {
-            ASSERT_FALSE(deck[i - 1].isOpened && !deck[i].isOpened) << "stock at the front, waste at the back";
+            if (deck[i - 1].isOpened && !deck[i].isOpened) {
+                return "a face-down deck card after a turned one";
+            }
         }
+        return "";
+    }
+
+    void CheckTable() {
+        ASSERT_EQ(TableFault(), "");
         CheckAllCardsDescribeTheBoard();
     }
 
     // The engine's card list must agree with what a board shows, as the consistency checks compare them.
     void CheckAllCardsDescribeTheBoard() {
-        std::map<int, IDebugCardInfo> shown;
+        std::vector<IDebugCardInfo> shown(53);
+        std::size_t described = 0;
         auto describe = [&](int holder, IDebugCardInfo::Zone zone, int zoneIndex, bool fromTop) {
             std::vector<BoardObject> pile = board.GetPile(holder);
             int count = static_cast<int>(pile.size()) - 1;
             for (int i = 1; i <= count; ++i) {
                 const BoardObject& object = pile[static_cast<std::size_t>(i)];
-                shown[object.id] = IDebugCardInfo{object.id,
+                ++described;
+                shown.at(static_cast<std::size_t>(object.id)) = IDebugCardInfo{object.id,
                                                   object.isOpened,
                                                   static_cast<IDebugCardInfo::Rank>(object.rank),
                                                   static_cast<IDebugCardInfo::Suit>(object.suit),
@@ -295,9 +306,12 @@ private:
             describe(board.GetTableauHolders()[k], IDebugCardInfo::Zone::Tableu, k, false);
         }
         std::vector<IDebugCardInfo> cards = game.GetAllCards();
-        ASSERT_EQ(cards.size(), shown.size());
+        ASSERT_EQ(cards.size(), described);
         for (const IDebugCardInfo& card : cards) {
-            ASSERT_EQ(card, shown[card.id]) << "engine " << card.ToString() << "\nboard  " << shown[card.id].ToString();
+            const IDebugCardInfo& onBoard = shown.at(static_cast<std::size_t>(card.id));
+            if (!(card == onBoard)) {
+                FAIL() << "engine " << card.ToString() << "\nboard  " << onBoard.ToString();
+            }
         }
     }
 
@@ -307,6 +321,13 @@ private:
     Solitaire game;
     TableBoard board;
     std::vector<Step> history;
+    std::vector<int> allIds = [] {
+        std::vector<int> ids;
+        for (int id = 1; id <= 52; ++id) {
+            ids.push_back(id);
+        }
+        return ids;
+    }();
 };
 
 TEST(RandomPlay, KeepsEveryCardInOneSlotAndTheEngineListInStepWithTheBoard) {
