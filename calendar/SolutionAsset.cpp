@@ -1,0 +1,66 @@
+#include "calendar/SolutionAsset.h"
+
+#include "calendar/CalendarParser.h"
+
+#include <stdexcept>
+
+SolutionAsset::SolutionAsset(const std::string& resourceText) {
+    std::size_t start = 0;
+    while (true) {
+        std::size_t at = resourceText.find('\n', start);
+        if (at == std::string::npos) {
+            txtLines.push_back(resourceText.substr(start));
+            break;
+        }
+        txtLines.push_back(resourceText.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+int SolutionAsset::Count() const { return static_cast<int>((txtLines.size() - 1) / 2); }
+
+std::string SolutionAsset::LineText(int index) const {
+    std::string line = txtLines[static_cast<std::size_t>(index)];
+    // The line end is CR LF; a line without its CR keeps its last character, which is data.
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+bool SolutionAsset::Parses(int deal) const {
+    try {
+        CalendarParser::DeckParse(LineText(2 * deal));
+        CalendarParser::SolutionCommandsParse(LineText(2 * deal + 1));
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+std::array<std::string, 2> SolutionAsset::Get() {
+    int count = Count();
+    int deal = utils.Next(count);
+    if (count > 0 && !Parses(deal)) {
+        // Draw again among the pairs not tried yet, so a broken pair never reaches the table.
+        std::vector<int> untried;
+        for (int i = 0; i < count; ++i) {
+            if (i != deal) {
+                untried.push_back(i);
+            }
+        }
+        deal = -1;
+        while (!untried.empty()) {
+            auto pick = static_cast<std::size_t>(utils.Next(static_cast<int>(untried.size())));
+            if (Parses(untried[pick])) {
+                deal = untried[pick];
+                break;
+            }
+            untried.erase(untried.begin() + static_cast<std::ptrdiff_t>(pick));
+        }
+    }
+    if (count <= 0 || deal < 0) {
+        throw std::runtime_error("No prepared deal in the resource parses");
+    }
+    return {LineText(2 * deal), LineText(2 * deal + 1)};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tools/dealgen/Solver.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace DealGen {
+
+struct GeneratorOptions {
+    int draw = 1;
+    int count = 0;
+    std::uint64_t seed = 0;
+    int maxRecycles = 2;
+    int jobs = 1;
+};
+
+// Writes a prepared deal resource: the seeded shuffles in order, each kept when the solver wins it
+// within its node budget and the recycle limit and the engine replays the solution to a win.
+// The search is bounded by nodes, not time, so the same options always give the same bytes.
+class DealGenerator {
+public:
+    // progress(tried, kept) is called after each shuffle.
+    static std::string Generate(const GeneratorOptions& options,
+                                const std::function<void(int, int)>& progress = nullptr);
+    // The solver options of a generator run.
+    static SolverOptions SolverFor(int draw, int maxRecycles);
+};
+
+} // namespace DealGen

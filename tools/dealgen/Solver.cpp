@@ -1,0 +1,547 @@
+#include "tools/dealgen/Solver.h"
+
+#include <algorithm>
+#include <queue>
+#include <unordered_map>
+
+namespace DealGen {
+
+using SolitaireEngine::ContractCommand;
+using State = ContractCommand::State;
+
+namespace {
+
+// Costs in tenths of a card move: a solution is measured first by its card moves, then by its stock turns.
+constexpr int MOVE_COST = 10;
+constexpr int SHIFT_COST = 1;
+constexpr int RECYCLE_COST = 1;
+// Weight of a face-down card in the estimate of the remaining work.
+constexpr int DOWN_COST = 10;
+
+constexpr int FIRST_COLUMN_HOLDER = -105;
+constexpr std::uint32_t NO_PARENT = UINT32_MAX;
+
+int FoundationHolder(int suit) {
+    static constexpr int HOLDERS[4] = {-102, -101, -103, -104};
+    return HOLDERS[suit];
+}
+
+bool FitsOnColumnCard(int card, int top) {
+    return Deal::Rank(top) == Deal::Rank(card) + 1 && Deal::IsRed(top) != Deal::IsRed(card);
+}
+
+} // namespace
+
+const char* ResultName(SolveResult result) {
+    switch (result) {
+    case SolveResult::Solved:
+        return "solved";
+    case SolveResult::Unsolvable:
+        return "unsolvable";
+    case SolveResult::Timeout:
+        break;
+    }
+    return "timeout";
+}
+
+Solver::Solver(const Deal& deal, SolverOptions options) : deal(deal), options(options) {}
+
+int Solver::DeckCards(const SolverState& state, std::uint8_t* codes, std::uint8_t* positions) const {
+    int count = 0;
+    for (int position = 0; position < Deal::STOCK_COUNT; ++position) {
+        if (state.stock & (1u << position)) {
+            if (codes) {
+                codes[count] = deal.cards[Deal::STOCK_START + position];
+            }
+            if (positions) {
+                positions[count] = static_cast<std::uint8_t>(position);
+            }
+            ++count;
+        }
+    }
+    return count;
+}
+
+int Solver::FoundationTarget(const SolverState& state, int suit) const {
+    int count = state.foundation[suit];
+    return count == 0 ? FoundationHolder(suit) : Deal::Id(suit * 13 + count - 1);
+}
+
+int Solver::ColumnTarget(const SolverState& state, int column) const {
+    int top = state.Top(column);
+    return top == SolverState::NO_CARD ? FIRST_COLUMN_HOLDER - column : Deal::Id(top);
+}
+
+bool Solver::IsSafe(const SolverState& state, int code) const {
+    int rank = Deal::Rank(code);
+    int suit = Deal::Suit(code);
+    if (state.foundation[suit] != rank - 1) {
+        return false;
+    }
+    if (rank <= 2) {
+        return true;
+    }
+    // Nothing still out of the foundations can need this card as a place to rest.
+    int other = Deal::IsRed(code) ? 2 : 0;
+    return state.foundation[other] >= rank - 1 && state.foundation[other + 1] >= rank - 1 &&
+           state.foundation[suit ^ 1] >= rank - 2;
+}
+
+int Solver::ReachDeck(SolverState& state, int position, Commands* out) const {
+    const int target = position + 1;
+    if (state.waste == target) {
+        return 0;
+    }
+    const int count = DeckCards(state, nullptr, nullptr);
+    int cost = 0;
+    auto shiftTo = [&](int goal) {
+        while (state.waste < goal) {
+            int step = std::min(options.draw, count - state.waste);
+            if (out) {
+                if (options.draw == 1) {
+                    out->emplace_back(State::ShiftDeckOnece);
+                } else {
+                    out->emplace_back(step == 3 ? State::ShiftDeckThird
+                                                : step == 2 ? State::ShiftDeckTwice : State::ShiftDeckOnece);
+                }
+            }
+            state.waste = static_cast<std::uint8_t>(state.waste + step);
+            cost += SHIFT_COST;
+        }
+    };
+    int forward = state.waste;
+    while (forward < target) {
+        forward = std::min(forward + options.draw, count);
+    }
+    if (forward != target) {
+        shiftTo(count);
+        if (out) {
+            out->emplace_back(State::ReverseDeck);
+        }
+        state.waste = 0;
+        ++state.recycles;
+        cost += RECYCLE_COST;
+    }
+    shiftTo(target);
+    return cost;
+}
+
+void Solver::TurnUncovered(SolverState& state, int column, Commands* out) const {
+    if (state.len[column] != 0 || state.down[column] == 0) {
+        return;
+    }
+    --state.down[column];
+    int card = deal.cards[Deal::ColumnStart(column) + state.down[column]];
+    state.up[column][0] = static_cast<std::uint8_t>(card);
+    state.len[column] = 1;
+    if (out) {
+        out->emplace_back(State::TurnCard, Deal::Id(card));
+    }
+}
+
+int Solver::Play(SolverState& state, const SolverMove& move, Commands* out) const {
+    int cost = MOVE_COST;
+    auto emitMove = [&](int card, int target) {
+        if (out) {
+            out->emplace_back(State::Move, Deal::Id(card), target);
+        }
+    };
+    auto pushOnColumn = [&](int column, int card) {
+        state.up[column][state.len[column]] = static_cast<std::uint8_t>(card);
+        ++state.len[column];
+    };
+    switch (move.kind) {
+    case SolverMove::Kind::DeckToFoundation:
+    case SolverMove::Kind::DeckToColumn: {
+        cost += ReachDeck(state, move.from, out);
+        std::uint8_t codes[Deal::STOCK_COUNT];
+        std::uint8_t positions[Deal::STOCK_COUNT];
+        DeckCards(state, codes, positions);
+        int card = codes[move.from];
+        bool toFoundation = move.kind == SolverMove::Kind::DeckToFoundation;
+        emitMove(card, toFoundation ? FoundationTarget(state, Deal::Suit(card)) : ColumnTarget(state, move.to));
+        state.stock &= ~(1u << positions[move.from]);
+        state.waste = move.from;
+        if (toFoundation) {
+            ++state.foundation[Deal::Suit(card)];
+        } else {
+            pushOnColumn(move.to, card);
+        }
+        break;
+    }
+    case SolverMove::Kind::ColumnToFoundation: {
+        int card = state.Top(move.from);
+        emitMove(card, FoundationTarget(state, Deal::Suit(card)));
+        --state.len[move.from];
+        ++state.foundation[Deal::Suit(card)];
+        TurnUncovered(state, move.from, out);
+        break;
+    }
+    case SolverMove::Kind::ColumnToColumn: {
+        emitMove(state.up[move.from][move.index], ColumnTarget(state, move.to));
+        for (int i = move.index; i < state.len[move.from]; ++i) {
+            pushOnColumn(move.to, state.up[move.from][i]);
+        }
+        state.len[move.from] = move.index;
+        TurnUncovered(state, move.from, out);
+        break;
+    }
+    case SolverMove::Kind::FoundationToColumn: {
+        int card = move.from * 13 + state.foundation[move.from] - 1;
+        emitMove(card, ColumnTarget(state, move.to));
+        --state.foundation[move.from];
+        pushOnColumn(move.to, card);
+        break;
+    }
+    }
+    return cost;
+}
+
+int Solver::AutoPlay(SolverState& state, Commands* out) const {
+    int cost = 0;
+    bool played = true;
+    while (played) {
+        played = false;
+        for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
+            int top = state.Top(column);
+            if (top != SolverState::NO_CARD && IsSafe(state, top)) {
+                cost += Play(state, {SolverMove::Kind::ColumnToFoundation, static_cast<std::uint8_t>(column), 0, 0}, out);
+                played = true;
+            }
+        }
+        if (state.waste > 0) {
+            std::uint8_t codes[Deal::STOCK_COUNT];
+            DeckCards(state, codes, nullptr);
+            if (IsSafe(state, codes[state.waste - 1])) {
+                auto position = static_cast<std::uint8_t>(state.waste - 1);
+                cost += Play(state, {SolverMove::Kind::DeckToFoundation, position, 0, 0}, out);
+                played = true;
+            }
+        }
+    }
+    return cost;
+}
+
+void Solver::Generate(const SolverState& state, std::vector<SolverMove>& moves) const {
+    moves.clear();
+    using Kind = SolverMove::Kind;
+    auto fitsFoundation = [&](int card) { return state.foundation[Deal::Suit(card)] == Deal::Rank(card) - 1; };
+    int emptyColumn = -1;
+    for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
+        if (state.len[column] == 0 && state.down[column] == 0) {
+            emptyColumn = column;
+            break;
+        }
+    }
+    // Columns that a card may join: a matching top, or the first empty column for a King.
+    auto forEachTarget = [&](int card, int skip, auto add) {
+        if (Deal::Rank(card) == 13) {
+            if (emptyColumn >= 0 && emptyColumn != skip) {
+                add(emptyColumn);
+            }
+            return;
+        }
+        for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
+            if (column != skip && state.len[column] > 0 && FitsOnColumnCard(card, state.Top(column))) {
+                add(column);
+            }
+        }
+    };
+
+    for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
+        int top = state.Top(column);
+        if (top != SolverState::NO_CARD && fitsFoundation(top)) {
+            moves.push_back({Kind::ColumnToFoundation, static_cast<std::uint8_t>(column), 0, 0});
+        }
+    }
+
+    // Every deck card that stock turns (within the recycle limit) can bring to the waste top.
+    std::uint8_t codes[Deal::STOCK_COUNT];
+    const int count = DeckCards(state, codes, nullptr);
+    bool seen[Deal::STOCK_COUNT] = {};
+    auto addDeck = [&](int position) {
+        if (seen[position]) {
+            return;
+        }
+        seen[position] = true;
+        int card = codes[position];
+        auto from = static_cast<std::uint8_t>(position);
+        if (fitsFoundation(card)) {
+            moves.push_back({Kind::DeckToFoundation, from, 0, 0});
+        }
+        forEachTarget(card, -1, [&](int column) {
+            moves.push_back({Kind::DeckToColumn, from, static_cast<std::uint8_t>(column), 0});
+        });
+    };
+    if (state.waste > 0) {
+        addDeck(state.waste - 1);
+    }
+    for (int reach = state.waste; reach < count;) {
+        reach = std::min(reach + options.draw, count);
+        addDeck(reach - 1);
+    }
+    if (state.recycles < options.maxRecycles) {
+        for (int reach = 0; reach < count;) {
+            reach = std::min(reach + options.draw, count);
+            addDeck(reach - 1);
+        }
+    }
+
+    for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
+        const int length = state.len[column];
+        for (int index = 0; index < length; ++index) {
+            int card = state.up[column][index];
+            if (index > 0) {
+                // Splitting a run only pays when the card it uncovers goes up.
+                if (!fitsFoundation(state.up[column][index - 1])) {
+                    continue;
+                }
+            } else if (state.down[column] == 0 && Deal::Rank(card) == 13) {
+                continue; // a King already at the bottom of a column
+            }
+            forEachTarget(card, column, [&](int target) {
+                moves.push_back({Kind::ColumnToColumn, static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(target),
+                                 static_cast<std::uint8_t>(index)});
+            });
+        }
+    }
+
+    // A foundation card comes back down only when a waiting card of the next lower rank can then join it.
+    for (int suit = 0; suit < 4; ++suit) {
+        int rank = state.foundation[suit];
+        if (rank < 2 || rank == 13) {
+            continue;
+        }
+        int card = suit * 13 + rank - 1;
+        bool enables = false;
+        int lowerRank = rank - 1;
+        for (int i = 0; i < count && !enables; ++i) {
+            enables = Deal::Rank(codes[i]) == lowerRank && Deal::IsRed(codes[i]) != Deal::IsRed(card);
+        }
+        for (int column = 0; column < Deal::COLUMN_COUNT && !enables; ++column) {
+            int bottom = state.len[column] > 0 ? state.up[column][0] : SolverState::NO_CARD;
+            enables = bottom != SolverState::NO_CARD && Deal::Rank(bottom) == lowerRank &&
+                      Deal::IsRed(bottom) != Deal::IsRed(card);
+        }
+        if (!enables) {
+            continue;
+        }
+        forEachTarget(card, -1, [&](int column) {
+            moves.push_back({Kind::FoundationToColumn, static_cast<std::uint8_t>(suit), static_cast<std::uint8_t>(column), 0});
+        });
+    }
+}
+
+int Solver::Heuristic(const SolverState& state) const {
+    return MOVE_COST * (Deal::CARD_COUNT - state.FoundationTotal()) + DOWN_COST * state.DownTotal();
+}
+
+Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point deadline, std::size_t nodeLimit) const {
+    struct Node {
+        PackedState state;
+        std::uint32_t parent;
+        SolverMove move;
+        int g;
+    };
+    struct Entry {
+        int f;
+        int g;
+        std::uint32_t node;
+        bool operator<(const Entry& other) const {
+            // Lowest estimate first; among equals the deeper node, which reaches a win sooner.
+            return f != other.f ? f > other.f : g < other.g;
+        }
+    };
+    struct Seen {
+        int g;
+        std::uint8_t recycles;
+    };
+
+    Search search;
+    std::vector<Node> nodes;
+    std::unordered_map<StateKey, Seen, StateKeyHash> visited;
+    std::priority_queue<Entry> open;
+
+    SolverState root = SolverState::Initial(deal);
+    int rootCost = AutoPlay(root, nullptr);
+    PackedState packedRoot = root.Pack();
+    nodes.push_back({packedRoot, NO_PARENT, {}, rootCost});
+    visited.emplace(SolverState::CanonicalKey(packedRoot), Seen{rootCost, root.recycles});
+    open.push({rootCost + weightTenths * Heuristic(root) / 10, rootCost, 0});
+
+    std::vector<SolverMove> moves;
+    std::size_t pops = 0;
+    while (!open.empty()) {
+        Entry entry = open.top();
+        open.pop();
+        const Node node = nodes[entry.node];
+        if (entry.g > node.g) {
+            continue; // reached again more cheaply since
+        }
+        SolverState state = SolverState::Unpack(node.state);
+        if (state.IsWon()) {
+            for (std::uint32_t at = entry.node; nodes[at].parent != NO_PARENT; at = nodes[at].parent) {
+                search.line.push_back(nodes[at].move);
+            }
+            std::reverse(search.line.begin(), search.line.end());
+            search.result = SolveResult::Solved;
+            search.cost = node.g;
+            search.nodes = nodes.size();
+            return search;
+        }
+        if ((++pops & 255) == 0 && Clock::now() >= deadline) {
+            search.nodes = nodes.size();
+            return search;
+        }
+        if (nodes.size() >= nodeLimit) {
+            search.nodes = nodes.size();
+            return search;
+        }
+        Generate(state, moves);
+        for (const SolverMove& move : moves) {
+            SolverState child = state;
+            int g = node.g + Play(child, move, nullptr);
+            g += AutoPlay(child, nullptr);
+            if (child.recycles > options.maxRecycles) {
+                continue;
+            }
+            if (costBound > 0 && g + MOVE_COST * (Deal::CARD_COUNT - child.FoundationTotal()) >= costBound) {
+                continue;
+            }
+            PackedState packed = child.Pack();
+            auto [it, inserted] = visited.try_emplace(SolverState::CanonicalKey(packed), Seen{g, child.recycles});
+            if (!inserted) {
+                if (it->second.g <= g && it->second.recycles <= child.recycles) {
+                    continue;
+                }
+                it->second.g = std::min(it->second.g, g);
+                it->second.recycles = std::min(it->second.recycles, child.recycles);
+            }
+            auto index = static_cast<std::uint32_t>(nodes.size());
+            nodes.push_back({packed, entry.node, move, g});
+            open.push({g + weightTenths * Heuristic(child) / 10, g, index});
+        }
+    }
+    search.result = SolveResult::Unsolvable;
+    search.nodes = nodes.size();
+    return search;
+}
+
+int Solver::LineCost(const std::vector<SolverMove>& line) const {
+    SolverState state = SolverState::Initial(deal);
+    int cost = AutoPlay(state, nullptr);
+    for (const SolverMove& move : line) {
+        cost += Play(state, move, nullptr);
+        cost += AutoPlay(state, nullptr);
+    }
+    return cost;
+}
+
+std::vector<SolverMove> Solver::CutDetours(std::vector<SolverMove> line) const {
+    std::vector<SolverMove> moves;
+    bool cut = true;
+    while (cut) {
+        cut = false;
+        // The positions along the line and the cost of each step.
+        std::vector<SolverState> states;
+        std::vector<int> stepCost;
+        std::unordered_map<StateKey, std::size_t, StateKeyHash> where;
+        SolverState state = SolverState::Initial(deal);
+        AutoPlay(state, nullptr);
+        states.push_back(state);
+        for (const SolverMove& move : line) {
+            int cost = Play(state, move, nullptr);
+            cost += AutoPlay(state, nullptr);
+            stepCost.push_back(cost);
+            states.push_back(state);
+        }
+        for (std::size_t j = 0; j < states.size(); ++j) {
+            where[SolverState::ExactKey(states[j].Pack())] = j;
+        }
+        for (std::size_t i = 0; i + 2 < states.size() && !cut; ++i) {
+            Generate(states[i], moves);
+            std::size_t bestEnd = 0;
+            SolverMove bestMove{};
+            for (const SolverMove& move : moves) {
+                SolverState child = states[i];
+                int cost = Play(child, move, nullptr);
+                cost += AutoPlay(child, nullptr);
+                auto found = where.find(SolverState::ExactKey(child.Pack()));
+                if (found == where.end() || found->second <= i + 1 || found->second <= bestEnd) {
+                    continue;
+                }
+                std::size_t end = found->second;
+                int skipped = 0;
+                for (std::size_t k = i; k < end; ++k) {
+                    skipped += stepCost[k];
+                }
+                if (cost < skipped && child.recycles <= states[end].recycles) {
+                    bestEnd = end;
+                    bestMove = move;
+                }
+            }
+            if (bestEnd != 0) {
+                line.erase(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(bestEnd));
+                line.insert(line.begin() + static_cast<std::ptrdiff_t>(i), bestMove);
+                cut = true;
+            }
+        }
+    }
+    return line;
+}
+
+Solver::Commands Solver::ToCommands(const std::vector<SolverMove>& line) const {
+    Commands commands;
+    SolverState state = SolverState::Initial(deal);
+    AutoPlay(state, &commands);
+    for (const SolverMove& move : line) {
+        Play(state, move, &commands);
+        AutoPlay(state, &commands);
+    }
+    return commands;
+}
+
+SolveOutcome Solver::Solve() {
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + std::chrono::milliseconds(options.budgetMs);
+    SolveOutcome outcome;
+
+    Search first = Run(30, 0, deadline, options.maxNodes);
+    outcome.nodes = first.nodes;
+    outcome.result = first.result;
+    if (first.result == SolveResult::Solved) {
+        std::vector<SolverMove> line = first.line;
+        if (options.shorten) {
+            line = CutDetours(line);
+            int best = LineCost(line);
+            // A tighter search within a bounded share of the budget, each round aiming below the best so far.
+            for (int weight : {15, 12}) {
+                std::size_t nodeBudget = std::clamp<std::size_t>(first.nodes * 20, 50000, options.maxNodes / 2);
+                Clock::time_point until = deadline;
+                if (!options.deterministic) {
+                    auto elapsed = Clock::now() - start;
+                    until = std::min(deadline, Clock::now() + std::max<Clock::duration>(elapsed * 20, std::chrono::milliseconds(200)));
+                }
+                Search better = Run(weight, best, until, nodeBudget);
+                outcome.nodes += better.nodes;
+                if (better.result == SolveResult::Solved) {
+                    std::vector<SolverMove> shorter = CutDetours(better.line);
+                    int cost = LineCost(shorter);
+                    if (cost < best) {
+                        best = cost;
+                        line = shorter;
+                    }
+                }
+            }
+        }
+        outcome.commands = ToCommands(line);
+        for (const ContractCommand& command : outcome.commands) {
+            outcome.cardMoves += command.action == State::Move ? 1 : 0;
+            outcome.recycles += command.action == State::ReverseDeck ? 1 : 0;
+        }
+    }
+    outcome.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return outcome;
+}
+
+} // namespace DealGen

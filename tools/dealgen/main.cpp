@@ -1,0 +1,276 @@
+// dealgen: generates, solves and verifies prepared Klondike deals.
+//
+//   dealgen generate --draw {1|3} --count N --seed S --max-recycles R --out FILE [--jobs J]
+//   dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R]
+//   dealgen verify --draw {1|3} FILE
+//   dealgen shuffle --count N --seed S       (deck texts of the seeded shuffles, one per line)
+
+#include "calendar/CalendarParser.h"
+#include "calendar/SolutionAsset.h"
+#include "tools/dealgen/DealGenerator.h"
+#include "tools/dealgen/SolutionText.h"
+#include "tools/dealgen/SolutionVerifier.h"
+#include "tools/dealgen/Solver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace DealGen;
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: dealgen generate --draw {1|3} --count N --seed S --max-recycles R --out FILE [--jobs J]\n"
+    "       dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R]\n"
+    "       dealgen verify --draw {1|3} FILE\n"
+    "       dealgen shuffle --count N --seed S\n";
+
+struct Arguments {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positional;
+
+    bool Has(const std::string& name) const { return options.count(name) != 0; }
+    long long Number(const std::string& name, long long fallback, bool required = false) const {
+        auto it = options.find(name);
+        if (it == options.end()) {
+            if (required) {
+                throw std::invalid_argument("missing --" + name);
+            }
+            return fallback;
+        }
+        std::size_t used = 0;
+        long long value = std::stoll(it->second, &used);
+        if (used != it->second.size()) {
+            throw std::invalid_argument("--" + name + " needs a number");
+        }
+        return value;
+    }
+    std::string Text(const std::string& name) const {
+        auto it = options.find(name);
+        if (it == options.end()) {
+            throw std::invalid_argument("missing --" + name);
+        }
+        return it->second;
+    }
+    int Draw() const {
+        long long draw = Number("draw", 0, true);
+        if (draw != 1 && draw != 3) {
+            throw std::invalid_argument("--draw must be 1 or 3");
+        }
+        return static_cast<int>(draw);
+    }
+};
+
+Arguments Parse(int argc, char** argv) {
+    Arguments arguments;
+    for (int i = 2; i < argc; ++i) {
+        std::string word = argv[i];
+        if (word.rfind("--", 0) == 0) {
+            if (i + 1 >= argc) {
+                throw std::invalid_argument(word + " needs a value");
+            }
+            arguments.options[word.substr(2)] = argv[++i];
+        } else {
+            arguments.positional.push_back(word);
+        }
+    }
+    return arguments;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+long PeakMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+int Generate(const Arguments& arguments) {
+    GeneratorOptions options;
+    options.draw = arguments.Draw();
+    options.count = static_cast<int>(arguments.Number("count", 0, true));
+    options.seed = static_cast<std::uint64_t>(arguments.Number("seed", 0, true));
+    options.maxRecycles = static_cast<int>(arguments.Number("max-recycles", 0, true));
+    options.jobs = static_cast<int>(arguments.Number("jobs", 1));
+    std::string out = arguments.Text("out");
+    std::string resource = DealGenerator::Generate(options, [](int tried, int kept) {
+        if (tried % 100 == 0) {
+            std::cerr << "tried " << tried << ", kept " << kept << "\n";
+        }
+    });
+    std::ofstream file(out, std::ios::binary);
+    file << resource;
+    if (!file) {
+        throw std::runtime_error("cannot write " + out);
+    }
+    return 0;
+}
+
+int Solve(const Arguments& arguments) {
+    SolverOptions options;
+    options.draw = arguments.Draw();
+    options.budgetMs = static_cast<int>(arguments.Number("budget-ms", 10000));
+    options.maxRecycles = static_cast<int>(arguments.Number("max-recycles", 1000));
+    std::istringstream lines(ReadFile(arguments.Text("input")));
+    std::string line;
+    std::vector<double> solvedMs;
+    double cardMoves = 0;
+    double entries = 0;
+    double recycles = 0;
+    int index = 0;
+    int faults = 0;
+    std::cout << "index,result,ms,commands,card_moves,recycles,solution\n";
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            continue;
+        }
+        std::vector<SolitaireEngine::Card> cards = CalendarParser::DeckParse(line);
+        // The solver works on card codes; the texts keep the ids of the input.
+        Deal deal;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            deal.cards[i] = static_cast<std::uint8_t>(cards[i].suit * 13 + cards[i].rank - 1);
+        }
+        SolveOutcome outcome = Solver(deal, options).Solve();
+        std::string solution;
+        if (outcome.result == SolveResult::Solved) {
+            Verdict verdict = SolutionVerifier::Verify(CalendarParser::DeckParse(deal.DeckText()), outcome.commands,
+                                                       options.draw);
+            if (!verdict.isWon) {
+                std::cerr << "deal " << index << ": the solution does not replay: " << verdict.error << "\n";
+                ++faults;
+            }
+            solution = SolutionText::Write(outcome.commands);
+            solvedMs.push_back(outcome.ms);
+            cardMoves += verdict.cardMoves;
+            entries += verdict.entries;
+            recycles += verdict.recycles;
+        }
+        std::printf("%d,%s,%.1f,%zu,%d,%d,%s\n", index, ResultName(outcome.result), outcome.ms,
+                    outcome.commands.size(), outcome.cardMoves, outcome.recycles, solution.c_str());
+        std::fflush(stdout);
+        ++index;
+    }
+    auto solved = static_cast<double>(solvedMs.size());
+    std::fprintf(stderr,
+                 "deals %d, solved %zu, median ms %.1f, p90 ms %.1f, mean card moves %.1f, mean playback entries "
+                 "%.1f, mean recycles %.2f, peak memory %ld kB\n",
+                 index, solvedMs.size(), Percentile(solvedMs, 0.5), Percentile(solvedMs, 0.9),
+                 solved > 0 ? cardMoves / solved : 0, solved > 0 ? entries / solved : 0,
+                 solved > 0 ? recycles / solved : 0, PeakMemoryKb());
+    return faults == 0 ? 0 : 2;
+}
+
+int Verify(const Arguments& arguments) {
+    int draw = arguments.Draw();
+    if (arguments.positional.size() != 1) {
+        throw std::invalid_argument("verify needs one FILE");
+    }
+    std::string text = ReadFile(arguments.positional[0]);
+    SolutionAsset asset(text);
+    const std::vector<std::string>& lines = asset.TxtLines();
+    int failed = 0;
+    long cardMoves = 0;
+    int maxRecycles = 0;
+    if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n" || lines.size() % 2 != 1) {
+        std::cout << "the resource does not end with a complete pair and its CR LF\n";
+        ++failed;
+    }
+    for (int deal = 0; deal < asset.Count(); ++deal) {
+        const std::string& deckLine = lines[static_cast<std::size_t>(2 * deal)];
+        const std::string& solutionLine = lines[static_cast<std::size_t>(2 * deal + 1)];
+        std::string fault;
+        if (deckLine.empty() || deckLine.back() != '\r' || solutionLine.empty() || solutionLine.back() != '\r') {
+            fault = "a line does not end with CR LF";
+        } else {
+            try {
+                auto deck = CalendarParser::DeckParse(deckLine.substr(0, deckLine.size() - 1));
+                auto solution = CalendarParser::SolutionCommandsParse(solutionLine.substr(0, solutionLine.size() - 1));
+                Verdict verdict = SolutionVerifier::Verify(deck, solution, draw);
+                fault = verdict.error;
+                cardMoves += verdict.cardMoves;
+                maxRecycles = std::max(maxRecycles, verdict.recycles);
+            } catch (const std::invalid_argument& error) {
+                fault = error.what();
+            }
+        }
+        if (!fault.empty()) {
+            std::cout << "deal " << deal << ": " << fault << "\n";
+            ++failed;
+        }
+    }
+    std::cout << "deals " << asset.Count() << ", failed " << failed << ", mean card moves "
+              << (asset.Count() > 0 ? static_cast<double>(cardMoves) / asset.Count() : 0) << ", most recycles "
+              << maxRecycles << "\n";
+    return failed == 0 ? 0 : 1;
+}
+
+int Shuffle(const Arguments& arguments) {
+    std::mt19937_64 random(static_cast<std::uint64_t>(arguments.Number("seed", 0, true)));
+    long long count = arguments.Number("count", 0, true);
+    for (long long i = 0; i < count; ++i) {
+        std::cout << Deal::Shuffled(random).DeckText() << "\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << USAGE;
+        return 64;
+    }
+    std::string command = argv[1];
+    try {
+        Arguments arguments = Parse(argc, argv);
+        if (command == "generate") {
+            return Generate(arguments);
+        }
+        if (command == "solve") {
+            return Solve(arguments);
+        }
+        if (command == "verify") {
+            return Verify(arguments);
+        }
+        if (command == "shuffle") {
+            return Shuffle(arguments);
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "dealgen: " << error.what() << "\n";
+        return 1;
+    }
+    std::cerr << USAGE;
+    return 64;
+}
