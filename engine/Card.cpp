@@ -5,7 +5,9 @@
 namespace SolitaireEngine {
 
 namespace {
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 } // namespace
 
 Card::Card(int id, int rank, int suit) : Card(id, rank, suit, false) {}
@@ -26,8 +28,8 @@ void Card::SetCard(int newId, int newRank, int newSuit, bool newIsOpened) {
 std::string Card::ToString() const {
     std::ostringstream out;
     out << "[Card: Id=" << id << ", Rank=" << rank << ", Suit=" << suit << ", IsOpened=" << BoolText(isOpened)
-        << ", IsRed=" << BoolText(IsRed()) << ", IsAce=" << BoolText(IsAce()) << ", IsKing=" << BoolText(IsKing())
-        << "]";
+        << ", IsRed=" << BoolText(IsRed()) << ", IsAce=" << BoolText(IsAce())
+        << ", IsKing=" << BoolText(IsKing()) << "]";
     return out.str();
 }
 

@@ -10,7 +10,9 @@ Data::Data(std::vector<Card> deck) {
     fixHolder = CopyHolder(holder);
 }
 
-void Data::Restart() { holder = CopyHolder(fixHolder); }
+void Data::Restart() {
+    holder = CopyHolder(fixHolder);
+}
 
 Data::Holders Data::CopyHolder(const Holders& slots) {
     Holders copy;

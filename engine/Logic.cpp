@@ -11,9 +11,15 @@ constexpr int FOUNDATION_HOLDER_HIGH = -101;
 constexpr int TABLEAU_HOLDER_LOW = -111;
 constexpr int TABLEAU_HOLDER_HIGH = -105;
 
-bool IsFoundationHolderId(int id) { return id >= FOUNDATION_HOLDER_LOW && id <= FOUNDATION_HOLDER_HIGH; }
-bool IsTableauHolderId(int id) { return id >= TABLEAU_HOLDER_LOW && id <= TABLEAU_HOLDER_HIGH; }
-bool DifferInColour(const BoardObject& a, const BoardObject& b) { return a.IsRed() != b.IsRed(); }
+bool IsFoundationHolderId(int id) {
+    return id >= FOUNDATION_HOLDER_LOW && id <= FOUNDATION_HOLDER_HIGH;
+}
+bool IsTableauHolderId(int id) {
+    return id >= TABLEAU_HOLDER_LOW && id <= TABLEAU_HOLDER_HIGH;
+}
+bool DifferInColour(const BoardObject& a, const BoardObject& b) {
+    return a.IsRed() != b.IsRed();
+}
 
 } // namespace
 
@@ -42,7 +48,9 @@ int Logic::ThronHolderForSuit(int suit) {
     }
 }
 
-std::optional<BoardObject> Logic::Find(int id) const { return board->FindObject(id); }
+std::optional<BoardObject> Logic::Find(int id) const {
+    return board->FindObject(id);
+}
 
 BoardObject Logic::TopOf(int holderId) const {
     std::vector<BoardObject> pile = board->GetPile(holderId);
@@ -149,7 +157,9 @@ std::vector<int> Logic::FindUserPlace(int id) {
     return utils.ShuffleList(places);
 }
 
-bool Logic::HasBetterPlace(int id) { return !FindUserPlace(id).empty(); }
+bool Logic::HasBetterPlace(int id) {
+    return !FindUserPlace(id).empty();
+}
 
 int Logic::GetBetterPlace(int id) {
     std::vector<int> places = FindUserPlace(id);
@@ -331,7 +341,9 @@ void Logic::ReverseDeck(bool isOpenCard) {
     }
 }
 
-bool Logic::IsDeckEmpty() const { return DeckRestCardsCount() == 0; }
+bool Logic::IsDeckEmpty() const {
+    return DeckRestCardsCount() == 0;
+}
 
 int Logic::DeckRestCardsCount() const {
     std::vector<BoardObject> pile = board->GetPile(board->GetStockHolder());
@@ -364,10 +376,16 @@ bool Logic::IsCommunityHasAllOpenCard() const {
            board->GetPile(board->GetStockHolder()).size() <= 1;
 }
 
-bool Logic::Move(int idFrom, int idTo) { return data->Move(idFrom, idTo); }
+bool Logic::Move(int idFrom, int idTo) {
+    return data->Move(idFrom, idTo);
+}
 
-void Logic::TurnCard(int id) { data->TurnCard(id); }
+void Logic::TurnCard(int id) {
+    data->TurnCard(id);
+}
 
-bool Logic::SetOpenCard(int id, bool value) { return data->SetOpenCard(id, value); }
+bool Logic::SetOpenCard(int id, bool value) {
+    return data->SetOpenCard(id, value);
+}
 
 } // namespace SolitaireEngine

@@ -9,29 +9,62 @@ Solitaire::Solitaire(std::vector<Card> deck, std::vector<ContractCommand> soluti
     : data(std::make_unique<Data>(std::move(deck))), ownBoard(std::make_unique<TableBoard>(*data)),
       logic(std::make_unique<Logic>(*data, *ownBoard)), solutionCommands(std::move(solutionCommands)) {}
 
-Solitaire::Solitaire(std::vector<Card> deck, std::vector<ContractCommand> solutionCommands, const IBoard& board)
+Solitaire::Solitaire(std::vector<Card> deck, std::vector<ContractCommand> solutionCommands,
+                     const IBoard& board)
     : data(std::make_unique<Data>(std::move(deck))), logic(std::make_unique<Logic>(*data, board)),
       solutionCommands(std::move(solutionCommands)) {}
 
-ConstantContainer Solitaire::GetStackHolderId() const { return data->GetStackHolderId(); }
-std::vector<int> Solitaire::GetStartingCardsId() const { return data->GetStartingCardsId(); }
-std::vector<Card> Solitaire::GetStartingCards() const { return data->GetStartingCards(); }
+ConstantContainer Solitaire::GetStackHolderId() const {
+    return data->GetStackHolderId();
+}
+std::vector<int> Solitaire::GetStartingCardsId() const {
+    return data->GetStartingCardsId();
+}
+std::vector<Card> Solitaire::GetStartingCards() const {
+    return data->GetStartingCards();
+}
 
-bool Solitaire::CanAttach(int idFrom, int idTo) const { return logic->CanAttach(idFrom, idTo); }
-bool Solitaire::HasBetterPlace(int id) { return logic->HasBetterPlace(id); }
-int Solitaire::GetBetterPlace(int id) { return logic->GetBetterPlace(id); }
-std::vector<ContractCommand> Solitaire::GetHints() const { return logic->GetHints(); }
-int Solitaire::ShouldOpenDownCard(int id) const { return logic->ShouldOpenDownCard(id); }
+bool Solitaire::CanAttach(int idFrom, int idTo) const {
+    return logic->CanAttach(idFrom, idTo);
+}
+bool Solitaire::HasBetterPlace(int id) {
+    return logic->HasBetterPlace(id);
+}
+int Solitaire::GetBetterPlace(int id) {
+    return logic->GetBetterPlace(id);
+}
+std::vector<ContractCommand> Solitaire::GetHints() const {
+    return logic->GetHints();
+}
+int Solitaire::ShouldOpenDownCard(int id) const {
+    return logic->ShouldOpenDownCard(id);
+}
 
-bool Solitaire::IsComplete() const { return logic->IsComplete(); }
-bool Solitaire::IsCommunityHasAllOpenCard() const { return logic->IsCommunityHasAllOpenCard(); }
-bool Solitaire::IsDeckEmpty() const { return logic->IsDeckEmpty(); }
-int Solitaire::DeckRestCardsCount() const { return logic->DeckRestCardsCount(); }
-int Solitaire::DeckTotalCardsCount() const { return logic->DeckTotalCardsCount(); }
-bool Solitaire::HasHintInDeck(bool isOneCardSet) { return logic->HasHintInDeck(isOneCardSet); }
-int Solitaire::GetLastClosedCardInDeck() const { return logic->GetLastClosedCardInDeck(); }
+bool Solitaire::IsComplete() const {
+    return logic->IsComplete();
+}
+bool Solitaire::IsCommunityHasAllOpenCard() const {
+    return logic->IsCommunityHasAllOpenCard();
+}
+bool Solitaire::IsDeckEmpty() const {
+    return logic->IsDeckEmpty();
+}
+int Solitaire::DeckRestCardsCount() const {
+    return logic->DeckRestCardsCount();
+}
+int Solitaire::DeckTotalCardsCount() const {
+    return logic->DeckTotalCardsCount();
+}
+bool Solitaire::HasHintInDeck(bool isOneCardSet) {
+    return logic->HasHintInDeck(isOneCardSet);
+}
+int Solitaire::GetLastClosedCardInDeck() const {
+    return logic->GetLastClosedCardInDeck();
+}
 
-int Solitaire::GetParentID(int id) const { return data->IdAnalizator(id).parentId; }
+int Solitaire::GetParentID(int id) const {
+    return data->IdAnalizator(id).parentId;
+}
 
 bool Solitaire::IsIdInThronOrThronBase(int id) const {
     IdResult found = data->IdAnalizator(id);
@@ -43,8 +76,12 @@ bool Solitaire::IsIdInCommunityOrCommunityBase(int id) const {
     return (found.isCard && found.isInCommunity) || found.isInCommunityBase;
 }
 
-bool Solitaire::GetThronCardMove(int id) const { return data->IdAnalizator(id).card.isMovedToThron; }
-bool Solitaire::GetCommunityCardMove(int id) const { return data->IdAnalizator(id).card.isMovedToCommunity; }
+bool Solitaire::GetThronCardMove(int id) const {
+    return data->IdAnalizator(id).card.isMovedToThron;
+}
+bool Solitaire::GetCommunityCardMove(int id) const {
+    return data->IdAnalizator(id).card.isMovedToCommunity;
+}
 
 std::vector<IDebugCardInfo> Solitaire::GetAllCards() const {
     std::vector<IDebugCardInfo> cards;
@@ -59,19 +96,29 @@ std::vector<IDebugCardInfo> Solitaire::GetAllCards() const {
             info.suit = DebugSuit(card.suit);
             info.zone = DebugZone(slot);
             info.zoneIndex = DebugZoneIndex(slot, card);
-            info.cardIndexInStack =
-                slot == Data::DECK_INDEX ? DebugDeckIndexInStack(static_cast<int>(index)) : static_cast<int>(index);
+            info.cardIndexInStack = slot == Data::DECK_INDEX ? DebugDeckIndexInStack(static_cast<int>(index))
+                                                             : static_cast<int>(index);
             cards.push_back(info);
         }
     }
     return cards;
 }
 
-bool Solitaire::Move(int idFrom, int idTo) { return data->Move(idFrom, idTo); }
-void Solitaire::TurnCard(int id) { data->TurnCard(id); }
-int Solitaire::ShiftDeck() { return logic->GetNextDeckCard(); }
-void Solitaire::UndoShiftDeck() { logic->UndoShiftDeck(); }
-void Solitaire::ReverseDeck(bool isOpenCard) { logic->ReverseDeck(isOpenCard); }
+bool Solitaire::Move(int idFrom, int idTo) {
+    return data->Move(idFrom, idTo);
+}
+void Solitaire::TurnCard(int id) {
+    data->TurnCard(id);
+}
+int Solitaire::ShiftDeck() {
+    return logic->GetNextDeckCard();
+}
+void Solitaire::UndoShiftDeck() {
+    logic->UndoShiftDeck();
+}
+void Solitaire::ReverseDeck(bool isOpenCard) {
+    logic->ReverseDeck(isOpenCard);
+}
 
 void Solitaire::SetThronCardMove(int id, bool isMoved) {
     if (Card* card = data->FindCard(id)) {
@@ -85,10 +132,16 @@ void Solitaire::SetCommunityCardMove(int id, bool isMoved) {
     }
 }
 
-void Solitaire::Restart() { data->Restart(); }
+void Solitaire::Restart() {
+    data->Restart();
+}
 
-IDebugCardInfo::Rank Solitaire::DebugRank(int rank) const { return static_cast<IDebugCardInfo::Rank>(rank); }
-IDebugCardInfo::Suit Solitaire::DebugSuit(int suit) const { return static_cast<IDebugCardInfo::Suit>(suit); }
+IDebugCardInfo::Rank Solitaire::DebugRank(int rank) const {
+    return static_cast<IDebugCardInfo::Rank>(rank);
+}
+IDebugCardInfo::Suit Solitaire::DebugSuit(int suit) const {
+    return static_cast<IDebugCardInfo::Suit>(suit);
+}
 
 IDebugCardInfo::Zone Solitaire::DebugZone(int slotIndex) const {
     if (slotIndex == Data::DECK_INDEX) {

@@ -119,8 +119,12 @@ std::vector<int> TableBoard::GetTableauHolders() const {
     return {Data::COMMUNITY_PIVOTS.begin(), Data::COMMUNITY_PIVOTS.end()};
 }
 
-int TableBoard::GetStockHolder() const { return Data::DECK_PIVOT; }
+int TableBoard::GetStockHolder() const {
+    return Data::DECK_PIVOT;
+}
 
-int TableBoard::GetWasteHolder() const { return WASTE_HOLDER; }
+int TableBoard::GetWasteHolder() const {
+    return WASTE_HOLDER;
+}
 
 } // namespace SolitaireEngine

@@ -27,7 +27,9 @@ std::string StringsConvert::ConvertToMinutesSeconds(long long seconds) {
     return prefix + DoubleDigit(minutes) + ":" + DoubleDigit(seconds - minutes * SECONDS_PER_MINUTE);
 }
 
-std::string StringsConvert::ConvertToComaFormat(long long value) { return ComaCuter(std::to_string(value)); }
+std::string StringsConvert::ConvertToComaFormat(long long value) {
+    return ComaCuter(std::to_string(value));
+}
 
 std::string StringsConvert::ComaCuter(const std::string& text) {
     if (text.size() <= GROUP_LENGTH) {
@@ -37,6 +39,8 @@ std::string StringsConvert::ComaCuter(const std::string& text) {
     return ComaCuter(text.substr(0, cut)) + "," + text.substr(cut);
 }
 
-std::string StringsConvert::ConcatPersent(long long value) { return std::to_string(value) + "%"; }
+std::string StringsConvert::ConcatPersent(long long value) {
+    return std::to_string(value) + "%";
+}
 
 } // namespace ConvertSolitary

@@ -11,4 +11,6 @@ bool Timer::Tick(float time) {
     return false;
 }
 
-void Timer::Clear() { currentTime = 0.0f; }
+void Timer::Clear() {
+    currentTime = 0.0f;
+}

@@ -5,7 +5,8 @@ class Timer {
 public:
     explicit Timer(float time);
 
-    // Adds time; when the sum is now above the alarm, starts again from 0 (the excess is dropped) and answers true.
+    // Adds time; when the sum is now above the alarm, starts again from 0 (the excess is dropped) and answers
+    // true.
     bool Tick(float time);
     void Clear();
 

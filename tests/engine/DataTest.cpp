@@ -2,9 +2,8 @@
 
 #include "tests/engine/EngineFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace SolitaireEngine;
 using namespace EngineFixture;
@@ -96,9 +95,9 @@ struct LookupCase {
 TEST(DataIdAnalizator, ClassifiesHolderIds) {
     Data data(Pack());
     const LookupCase cases[] = {
-        {-100, true, true, false, false, 0},  {-101, true, true, true, false, 1},
-        {-104, true, true, true, false, 4},   {-105, true, true, false, true, 5},
-        {-111, true, true, false, true, 11},  {-1, false, false, false, false, -1},
+        {-100, true, true, false, false, 0},    {-101, true, true, true, false, 1},
+        {-104, true, true, true, false, 4},     {-105, true, true, false, true, 5},
+        {-111, true, true, false, true, 11},    {-1, false, false, false, false, -1},
         {-300, false, false, false, false, -1}, {999, false, false, false, false, -1},
     };
     for (const LookupCase& c : cases) {
@@ -158,11 +157,11 @@ TEST(DataMove, RefusesWithoutChangingTheTable) {
     Data data(pack);
     const Data::Holders before = data.Holder();
     const std::pair<int, int> refused[] = {
-        {pack[0].id, pack[0].id}, // onto itself
-        {-105, -106},             // from a holder
-        {999, -106},              // unknown card
-        {pack[0].id, 999},        // unknown destination
-        {pack[0].id, -300},       // the waste holder is no slot of the table
+        {pack[0].id, pack[0].id},   // onto itself
+        {-105, -106},               // from a holder
+        {999, -106},                // unknown card
+        {pack[0].id, 999},          // unknown destination
+        {pack[0].id, -300},         // the waste holder is no slot of the table
         {pack[21].id, pack[27].id}, // a destination in its own slot
     };
     for (auto [from, to] : refused) {
@@ -255,7 +254,8 @@ TEST(DataConstants, StackHolderIdsAreTheTablePivots) {
     EXPECT_EQ(constants.NULL_CARD(), -1);
     EXPECT_EQ(constants.DECK_STACK_HOLDER(), -100);
     EXPECT_EQ(constants.FOUNDATION_STACK_HOLDER(), (std::array<int, 4>{-101, -102, -103, -104}));
-    EXPECT_EQ(constants.TABLEAU_STACK_HOLDER(), (std::array<int, 7>{-105, -106, -107, -108, -109, -110, -111}));
+    EXPECT_EQ(constants.TABLEAU_STACK_HOLDER(),
+              (std::array<int, 7>{-105, -106, -107, -108, -109, -110, -111}));
     EXPECT_EQ(data.DeckIndex(), 0);
     EXPECT_EQ(data.ThronMin(), 1);
     EXPECT_EQ(data.ThronMax(), 4);
@@ -269,7 +269,8 @@ TEST(CardRecord, DerivedPropertiesAndText) {
     EXPECT_FALSE(Card(1, 1, 2).IsRed());
     EXPECT_TRUE(Card(1, 1, 2).IsAce());
     EXPECT_TRUE(Card(1, 13, 3).IsKing());
-    EXPECT_EQ(card.ToString(), "[Card: Id=7, Rank=12, Suit=1, IsOpened=True, IsRed=True, IsAce=False, IsKing=False]");
+    EXPECT_EQ(card.ToString(),
+              "[Card: Id=7, Rank=12, Suit=1, IsOpened=True, IsRed=True, IsAce=False, IsKing=False]");
     card.SetCard(9, 13, 3, false);
     EXPECT_EQ(card, Card(9, 13, 3, false));
     Card paid(1, 2, 3, false, true, false);

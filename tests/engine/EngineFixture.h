@@ -12,9 +12,13 @@ namespace EngineFixture {
 using SolitaireEngine::Card;
 
 // Card id for a rank and suit: 1-13 diamonds, 14-26 hearts, 27-39 clubs, 40-52 spades.
-inline int IdOf(int rank, int suit) { return suit * 13 + rank; }
+inline int IdOf(int rank, int suit) {
+    return suit * 13 + rank;
+}
 
-inline Card Make(int rank, int suit, bool isOpened = false) { return Card(IdOf(rank, suit), rank, suit, isOpened); }
+inline Card Make(int rank, int suit, bool isOpened = false) {
+    return Card(IdOf(rank, suit), rank, suit, isOpened);
+}
 
 // A full pack, face down, in a seeded random order (seed 0: ordered by id).
 inline std::vector<Card> Pack(unsigned seed = 0) {

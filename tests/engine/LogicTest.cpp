@@ -3,7 +3,6 @@
 #include "tests/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace SolitaireEngine;
@@ -36,10 +35,12 @@ TEST_F(LogicTest, CanAttachFollowsTheFourDropRules) {
     SetSlot(data, Column(4), {Make(13, CLUBS, true)});
     SetSlot(data, Column(5), {Make(12, CLUBS, true)});
     SetSlot(data, Column(6), {Make(1, DIAMONDS, true)});
-    SetSlot(data, Thron(0), {Make(1, HEARTS, true), Make(2, HEARTS, true), Make(3, HEARTS, true),
-                             Make(4, HEARTS, true), Make(5, HEARTS, true), Make(6, HEARTS, true)});
-    SetSlot(data, Thron(1), {Make(2, DIAMONDS, true), Make(3, DIAMONDS, true), Make(4, DIAMONDS, true),
-                             Make(5, DIAMONDS, true), Make(6, DIAMONDS, true)});
+    SetSlot(data, Thron(0),
+            {Make(1, HEARTS, true), Make(2, HEARTS, true), Make(3, HEARTS, true), Make(4, HEARTS, true),
+             Make(5, HEARTS, true), Make(6, HEARTS, true)});
+    SetSlot(data, Thron(1),
+            {Make(2, DIAMONDS, true), Make(3, DIAMONDS, true), Make(4, DIAMONDS, true),
+             Make(5, DIAMONDS, true), Make(6, DIAMONDS, true)});
     SetSlot(data, 0, {Make(1, SPADES, true)});
 
     struct Case {
@@ -125,12 +126,12 @@ TEST_F(LogicTest, HintsPutTheWasteFirst) {
     SetSlot(data, Column(1), {Make(8, HEARTS, true)});
     SetSlot(data, Column(2), {Make(10, SPADES, true)});
     SetSlot(data, 0, {Make(4, DIAMONDS), Make(9, HEARTS, true)});
-    EXPECT_EQ(logic.GetHints(),
-              std::vector<ContractCommand>{ContractCommand(ContractCommand::State::Move, IdOf(9, HEARTS), IdOf(10, SPADES))});
+    EXPECT_EQ(logic.GetHints(), std::vector<ContractCommand>{ContractCommand(
+                                    ContractCommand::State::Move, IdOf(9, HEARTS), IdOf(10, SPADES))});
 
-    SetSlot(data, Thron(0), {Make(1, HEARTS, true), Make(2, HEARTS, true), Make(3, HEARTS, true),
-                             Make(4, HEARTS, true), Make(5, HEARTS, true), Make(6, HEARTS, true),
-                             Make(7, HEARTS, true), Make(8, HEARTS, true)});
+    SetSlot(data, Thron(0),
+            {Make(1, HEARTS, true), Make(2, HEARTS, true), Make(3, HEARTS, true), Make(4, HEARTS, true),
+             Make(5, HEARTS, true), Make(6, HEARTS, true), Make(7, HEARTS, true), Make(8, HEARTS, true)});
     SetSlot(data, Column(1), {Make(8, DIAMONDS, true)});
     EXPECT_EQ(logic.GetHints().at(0).IdTo(), IdOf(8, HEARTS)) << "the waste onto a foundation comes first";
 }
@@ -140,7 +141,8 @@ TEST_F(LogicTest, HintsThenColumnAcesThenTheDeepestFittingColumnCard) {
     SetSlot(data, Column(1), {Make(10, DIAMONDS, true)});
     SetSlot(data, Column(2), {Make(9, SPADES, true)});
     using S = ContractCommand::State;
-    EXPECT_EQ(logic.GetHints(), std::vector<ContractCommand>{ContractCommand(S::Move, IdOf(9, CLUBS), IdOf(10, DIAMONDS))});
+    EXPECT_EQ(logic.GetHints(),
+              std::vector<ContractCommand>{ContractCommand(S::Move, IdOf(9, CLUBS), IdOf(10, DIAMONDS))});
 
     SetSlot(data, Column(3), {Make(1, CLUBS, true)});
     EXPECT_EQ(logic.GetHints(), std::vector<ContractCommand>{ContractCommand(S::Move, IdOf(1, CLUBS), -103)});

@@ -1,12 +1,10 @@
 // Random legal play through the facade and its own table board, checked after every step.
 
 #include "engine/Solitaire.h"
-
 #include "tests/engine/EngineFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
@@ -30,7 +28,8 @@ struct Step {
 class RandomPlayer {
 public:
     RandomPlayer(unsigned seed, bool isOneCardSet)
-        : random(seed), dealSeed(seed), isOneCardSet(isOneCardSet), game(Pack(seed), {}), board(game.GetData()) {}
+        : random(seed), dealSeed(seed), isOneCardSet(isOneCardSet), game(Pack(seed), {}),
+          board(game.GetData()) {}
 
     void Play() {
         for (int step = 0; step < STEPS_PER_DEAL && !game.IsComplete(); ++step) {
@@ -148,7 +147,8 @@ private:
         std::vector<int> targets;
         for (int holder : holders) {
             int top = board.GetPile(holder).back().id;
-            if (top != id && top != game.GetParentID(id) && board.FindObject(top)->rootId != board.FindObject(id)->rootId) {
+            if (top != id && top != game.GetParentID(id) &&
+                board.FindObject(top)->rootId != board.FindObject(id)->rootId) {
                 targets.push_back(top);
             }
         }
@@ -247,8 +247,8 @@ private:
                 if (column[i - 1].isOpened && !column[i].isOpened) {
                     return "a face-down card on a face-up one";
                 }
-                if (column[i - 1].isOpened &&
-                    (column[i - 1].rank - column[i].rank != 1 || column[i - 1].IsRed() == column[i].IsRed())) {
+                if (column[i - 1].isOpened && (column[i - 1].rank - column[i].rank != 1 ||
+                                               column[i - 1].IsRed() == column[i].IsRed())) {
                     return "a face-up run that does not descend in alternating colours";
                 }
             }
@@ -259,7 +259,8 @@ private:
         for (int slot = Data::THRON_MIN_INDEX; slot <= Data::THRON_MAX_INDEX; ++slot) {
             const std::vector<Card>& pile = data.Holder()[slot].Element();
             for (std::size_t i = 0; i < pile.size(); ++i) {
-                if (pile[i].rank != static_cast<int>(i) + 1 || pile[i].suit != pile[0].suit || !pile[i].isOpened) {
+                if (pile[i].rank != static_cast<int>(i) + 1 || pile[i].suit != pile[0].suit ||
+                    !pile[i].isOpened) {
                     return "a foundation that is not one suit up from the Ace";
                 }
             }
@@ -288,13 +289,14 @@ private:
             for (int i = 1; i <= count; ++i) {
                 const BoardObject& object = pile[static_cast<std::size_t>(i)];
                 ++described;
-                shown.at(static_cast<std::size_t>(object.id)) = IDebugCardInfo{object.id,
-                                                  object.isOpened,
-                                                  static_cast<IDebugCardInfo::Rank>(object.rank),
-                                                  static_cast<IDebugCardInfo::Suit>(object.suit),
-                                                  zone,
-                                                  zoneIndex,
-                                                  fromTop ? count - i : i - 1};
+                shown.at(static_cast<std::size_t>(object.id)) =
+                    IDebugCardInfo{object.id,
+                                   object.isOpened,
+                                   static_cast<IDebugCardInfo::Rank>(object.rank),
+                                   static_cast<IDebugCardInfo::Suit>(object.suit),
+                                   zone,
+                                   zoneIndex,
+                                   fromTop ? count - i : i - 1};
             }
         };
         describe(board.GetStockHolder(), IDebugCardInfo::Zone::Deck, 0, true);

@@ -24,7 +24,8 @@ TEST(ContractCommandRecord, ConstructorsAndDefaults) {
 }
 
 TEST(SolitaireFacade, KeepsItsSolutionAndPlaysWithoutOne) {
-    std::vector<ContractCommand> solution{ContractCommand(S::ShiftDeckOnece), ContractCommand(S::Move, 1, -102)};
+    std::vector<ContractCommand> solution{ContractCommand(S::ShiftDeckOnece),
+                                          ContractCommand(S::Move, 1, -102)};
     Solitaire withSolution(Pack(5), solution);
     EXPECT_EQ(withSolution.GetSolution(), solution);
 
@@ -45,7 +46,7 @@ TEST(SolitaireFacade, ClassifiesIdsAndKeepsPaymentFlags) {
     std::vector<Card> pack = Pack();
     Solitaire game(pack, {});
     const std::tuple<int, bool, bool> cases[] = {
-        {-103, true, false}, {-101, true, false}, {-100, false, false}, {-105, false, true},
+        {-103, true, false}, {-101, true, false},  {-100, false, false},      {-105, false, true},
         {-111, false, true}, {-300, false, false}, {pack[0].id, false, true}, {pack[30].id, false, false},
     };
     for (auto [id, thron, community] : cases) {
@@ -113,7 +114,7 @@ TEST(SolitaireFacade, DeckEntriesCountWithinTheirRunOfFaces) {
 TEST(SolitaireFacade, DebugZonesAndTheirErrors) {
     Solitaire game(Pack(), {});
     const std::pair<int, IDebugCardInfo::Zone> zones[] = {
-        {0, IDebugCardInfo::Zone::Deck},      {1, IDebugCardInfo::Zone::Foundation},
+        {0, IDebugCardInfo::Zone::Deck},       {1, IDebugCardInfo::Zone::Foundation},
         {4, IDebugCardInfo::Zone::Foundation}, {5, IDebugCardInfo::Zone::Tableu},
         {11, IDebugCardInfo::Zone::Tableu},
     };
@@ -145,9 +146,11 @@ TEST(SolitaireFacade, DebugZonesAndTheirErrors) {
 }
 
 TEST(SolitaireFacade, DebugCardText) {
-    IDebugCardInfo card{7, true, IDebugCardInfo::Rank::Quen, IDebugCardInfo::Suit::Spades,
-                        IDebugCardInfo::Zone::Tableu, 3, 2};
-    EXPECT_EQ(card.ToString(), "Card Id: 7 Open: True Rank: Quen Suit: Spades Zone: Tableu ZoneIndex: 3 InStackIndex: 2");
+    IDebugCardInfo card{
+        7, true, IDebugCardInfo::Rank::Quen, IDebugCardInfo::Suit::Spades, IDebugCardInfo::Zone::Tableu,
+        3, 2};
+    EXPECT_EQ(card.ToString(),
+              "Card Id: 7 Open: True Rank: Quen Suit: Spades Zone: Tableu ZoneIndex: 3 InStackIndex: 2");
 }
 
 // A board that is not the engine's own table: the rules must read it and not the table.

@@ -1,8 +1,7 @@
 #include "engine/Utils.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 
 using SolitaireEngine::Utils;

@@ -1,8 +1,8 @@
 #include "ui/Timer.h"
+
 #include "ui/Utilities.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
