@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Card.h"
+
 namespace SolitaireEngine {
 
 // What the rules see of one object on the board: a card, or the holder at the bottom of a pile.
@@ -15,10 +17,10 @@ struct BoardObject {
     int rootId = -1;           // the holder at the bottom of its pile (itself for a holder)
     bool isFoundation = false; // that holder is a foundation holder
 
-    bool IsKing() const { return rank == 13; }
-    bool IsAce() const { return rank == 1; }
-    bool IsRed() const { return suit == 0 || suit == 1; }
-    bool IsBlack() const { return suit == 2 || suit == 3; }
+    bool IsKing() const { return rank == Card::KING; }
+    bool IsAce() const { return rank == Card::ACE; }
+    bool IsRed() const { return suit >= 0 && suit <= Card::RED_SUIT_RANGE; }
+    bool IsBlack() const { return suit > Card::RED_SUIT_RANGE && suit <= 3; }
 };
 
 } // namespace SolitaireEngine

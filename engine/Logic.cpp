@@ -1,6 +1,7 @@
 #include "engine/Logic.h"
 
 #include <algorithm>
+#include <array>
 
 namespace SolitaireEngine {
 
@@ -18,7 +19,7 @@ bool IsTableauHolderId(int id) {
     return id >= TABLEAU_HOLDER_LOW && id <= TABLEAU_HOLDER_HIGH;
 }
 bool DifferInColour(const BoardObject& a, const BoardObject& b) {
-    return a.IsRed() != b.IsRed();
+    return (a.IsRed() && b.IsBlack()) || (a.IsBlack() && b.IsRed());
 }
 
 } // namespace
@@ -34,18 +35,12 @@ Logic::Logic(Data& data) : data(&data), ownBoard(std::make_unique<TableBoard>(da
 Logic::Logic(Data& data, const IBoard& board) : data(&data), board(&board) {}
 
 int Logic::ThronHolderForSuit(int suit) {
-    switch (suit) {
-    case 0:
-        return -102;
-    case 1:
-        return -101;
-    case 2:
-        return -103;
-    case 3:
-        return -104;
-    default:
+    // Foundation slot (0-3) of each suit: diamonds, hearts, clubs, spades.
+    static constexpr std::array<int, 4> THRON_OF_SUIT{1, 0, 2, 3};
+    if (suit < 0 || suit >= static_cast<int>(THRON_OF_SUIT.size())) {
         return Data::NULL_CARD;
     }
+    return Data::THRON_PIVOTS[THRON_OF_SUIT[static_cast<std::size_t>(suit)]];
 }
 
 std::optional<BoardObject> Logic::Find(int id) const {
