@@ -1,13 +1,13 @@
 #include "calendar/CalendarIOManager.h"
 
-#include <algorithm>
-#include <numeric>
-#include <stdexcept>
-
 #include "calendar/CalendarParser.h"
 #include "calendar/SolutionAsset.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/PreferenceStore.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
 
 using rt::platform::Log;
 using rt::platform::PreferenceStore;
@@ -24,7 +24,9 @@ std::string Padded(int number) {
     return (number <= LAST_PADDED_NUMBER ? "0" : "") + std::to_string(number);
 }
 
-int MonthIndex(int month, int year) { return year * MONTHS_IN_YEAR + (month - 1); }
+int MonthIndex(int month, int year) {
+    return year * MONTHS_IN_YEAR + (month - 1);
+}
 
 bool DealParses(const CalendarIOManager::DealTexts& deal) {
     try {
@@ -59,7 +61,8 @@ std::string CalendarIOManager::RankingKey(int dayNumber, int month, int year) {
 
 int CalendarIOManager::DaysInMonth(int month, int year) {
     static constexpr std::array<int, MONTHS_IN_YEAR> DAYS = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > MONTHS_IN_YEAR) throw std::out_of_range("no month " + std::to_string(month));
+    if (month < 1 || month > MONTHS_IN_YEAR)
+        throw std::out_of_range("no month " + std::to_string(month));
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return DAYS[static_cast<std::size_t>(month - 1)] + (month == FEBRUARY && leap ? 1 : 0);
 }
@@ -71,7 +74,8 @@ CalendarIOManager::DealTexts CalendarIOManager::GetDayChallenge(int day, int mon
     const std::string solutionKey = base + SOLUTION_KEY_SUFFIX;
     if (store.HasKey(deckKey) && store.HasKey(solutionKey)) {
         DealTexts stored = {store.GetString(deckKey), store.GetString(solutionKey)};
-        if (DealParses(stored)) return stored;
+        if (DealParses(stored))
+            return stored;
         // A broken deal would deal a broken table every time the date is opened.
         Log::Write("Daily deal " + base + " can't be read, a new one is chosen");
     }
@@ -102,7 +106,8 @@ void CalendarIOManager::SaveMonthRanking(int month, int year, const MonthRanking
 }
 
 int CalendarIOManager::GetDayMedal(int day, int month, int year) const {
-    if (!HasMonthRanking(month, year)) return 0;
+    if (!HasMonthRanking(month, year))
+        return 0;
     return LoadMonthRanking(month, year).at(static_cast<std::size_t>(std::min(day, MONTH_DAYS_MAX) - 1));
 }
 
@@ -110,12 +115,15 @@ void CalendarIOManager::SaveDayWon(int day, int month, int year) const {
     PreferenceStore::Current().SetInt(RankingKey(day - 1, month, year), DAY_WON);
 }
 
-int CalendarIOManager::CountMedals(const MonthRanking& medal) { return std::accumulate(medal.begin(), medal.end(), 0); }
+int CalendarIOManager::CountMedals(const MonthRanking& medal) {
+    return std::accumulate(medal.begin(), medal.end(), 0);
+}
 
 int CalendarIOManager::MedalType(int earn, int monthCount) const {
     const auto& thresholds = GameSettings::Instance().calendarRankLevelUp;
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
-        if (earn < monthCount * thresholds[i]) return static_cast<int>(i);
+        if (earn < monthCount * thresholds[i])
+            return static_cast<int>(i);
     }
     return static_cast<int>(thresholds.size());
 }
@@ -123,7 +131,8 @@ int CalendarIOManager::MedalType(int earn, int monthCount) const {
 int CalendarIOManager::MedalToNextType(int earn, int monthCount) const {
     const auto& thresholds = GameSettings::Instance().calendarRankLevelUp;
     const auto next = static_cast<std::size_t>(MedalType(earn, monthCount));
-    if (next >= thresholds.size()) return 0;
+    if (next >= thresholds.size())
+        return 0;
     return monthCount * thresholds[next] - earn;
 }
 
@@ -146,7 +155,8 @@ std::vector<CalendarMonthData> CalendarIOManager::InitTournament() const {
         }
     };
     while (!HasMonthRanking(month, year)) {
-        if (MonthIndex(month, year) >= searchEnd) return {};
+        if (MonthIndex(month, year) >= searchEnd)
+            return {};
         step();
     }
     std::vector<CalendarMonthData> tournament;
@@ -157,8 +167,9 @@ std::vector<CalendarMonthData> CalendarIOManager::InitTournament() const {
     return tournament;
 }
 
-CalendarInfoData CalendarIOManager::GetMonthRankingData(int month, int year,
-                                                        const std::vector<CalendarMonthData>& tournamentData) const {
+CalendarInfoData
+CalendarIOManager::GetMonthRankingData(int month, int year,
+                                       const std::vector<CalendarMonthData>& tournamentData) const {
     auto medal = GameSettings::MedalType::None;
     int earn = -1;
     int total = -1;

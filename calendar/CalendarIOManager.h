@@ -1,19 +1,19 @@
 #pragma once
 
+#include "calendar/CalendarInfoData.h"
+#include "calendar/CalendarMonthData.h"
+#include "persistence/LocalDate.h"
+
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "calendar/CalendarInfoData.h"
-#include "calendar/CalendarMonthData.h"
-#include "persistence/LocalDate.h"
-
 // The stored daily-challenge data: the deal of each date, the day results of each month, and the medals.
 //
-// Keys: the deal texts of a date under base + "D1" (deck) and base + "D2" (solution), base being day, month and
-// year; the day result of the month ranking under the same form with the day number counted from 0. Day and month
-// get a leading "0" only when they are 8 or less. Stored data depends on these exact forms.
+// Keys: the deal texts of a date under base + "D1" (deck) and base + "D2" (solution), base being day, month
+// and year; the day result of the month ranking under the same form with the day number counted from 0. Day
+// and month get a leading "0" only when they are 8 or less. Stored data depends on these exact forms.
 class CalendarIOManager {
 public:
     static constexpr int MONTH_DAYS_MAX = 31;
@@ -35,8 +35,8 @@ public:
     CalendarIOManager();
     CalendarIOManager(LocalDate::Source today, DealSource deals);
 
-    // The date's deal; the first opening of a date picks one in the current draw mode and stores it. A stored deal
-    // that does not parse is replaced by a fresh one.
+    // The date's deal; the first opening of a date picks one in the current draw mode and stores it. A stored
+    // deal that does not parse is replaced by a fresh one.
     DealTexts GetDayChallenge(int day, int month, int year);
 
     bool HasMonthRanking(int month, int year) const;

@@ -1,17 +1,17 @@
 #include "persistence/GameProgress.h"
 
-#include <charconv>
-#include <filesystem>
-#include <optional>
-#include <system_error>
-#include <vector>
-
 #include "persistence/GameSettings.h"
 #include "persistence/PlayerPrefAPI.h"
 #include "runtime/platform/DataFolder.h"
 #include "runtime/platform/Device.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/PreferenceStore.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 using rt::platform::Log;
 using rt::platform::PreferenceStore;
@@ -35,13 +35,17 @@ std::optional<LocalDate> ParseDateText(const std::string& text) {
     while (true) {
         int value = 0;
         auto [next, error] = std::from_chars(position, end, value);
-        if (error != std::errc{}) return std::nullopt;
+        if (error != std::errc{})
+            return std::nullopt;
         parts.push_back(value);
-        if (next == end) break;
-        if (*next != DATE_SEPARATOR) return std::nullopt;
+        if (next == end)
+            break;
+        if (*next != DATE_SEPARATOR)
+            return std::nullopt;
         position = next + 1;
     }
-    if (parts.size() != DATE_PARTS) return std::nullopt;
+    if (parts.size() != DATE_PARTS)
+        return std::nullopt;
     return LocalDate{parts[0], parts[1], parts[2]};
 }
 
@@ -74,7 +78,8 @@ void GameProgress::InitNamePref() {
     auto& settings = GameSettings::Instance();
     auto& store = PreferenceStore::Current();
     if (!store.HasKey(KEY_NAME)) {
-        store.SetString(KEY_NAME, NAME_PREFIX + settings.deviceUniqueIdentifier.substr(0, NAME_IDENTIFIER_LENGTH));
+        store.SetString(KEY_NAME,
+                        NAME_PREFIX + settings.deviceUniqueIdentifier.substr(0, NAME_IDENTIFIER_LENGTH));
         store.Save();
     }
     settings.playerName = store.GetString(KEY_NAME);
@@ -87,7 +92,8 @@ std::string GameProgress::StartDateText(const LocalDate& date) {
         month = MONTHS_IN_YEAR;
         --year;
     }
-    return std::to_string(year) + DATE_SEPARATOR + std::to_string(month) + DATE_SEPARATOR + std::to_string(date.day);
+    return std::to_string(year) + DATE_SEPARATOR + std::to_string(month) + DATE_SEPARATOR +
+           std::to_string(date.day);
 }
 
 void GameProgress::InitCalendarPref() {
@@ -96,7 +102,8 @@ void GameProgress::InitCalendarPref() {
     if (store.HasKey(KEY_START_CALENDAR_DATE)) {
         start = ParseDateText(store.GetString(KEY_START_CALENDAR_DATE));
         // A damaged date would leave the calendar without a start; it is made again as on a first run.
-        if (!start) Log::Write("StartCallendarDate can't be read, creating it again");
+        if (!start)
+            Log::Write("StartCallendarDate can't be read, creating it again");
     }
     if (!start) {
         const std::string text = StartDateText(today());
@@ -119,7 +126,8 @@ void GameProgress::Clear() {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         std::error_code removeError;
         std::filesystem::remove_all(entry.path(), removeError);
-        if (removeError) Log::Write("Can't delete " + entry.path().string() + ": " + removeError.message());
+        if (removeError)
+            Log::Write("Can't delete " + entry.path().string() + ": " + removeError.message());
     }
 
     InitPlayerPref();

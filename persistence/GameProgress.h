@@ -1,12 +1,12 @@
 #pragma once
 
+#include "persistence/LocalDate.h"
+
 #include <functional>
 #include <string>
 
-#include "persistence/LocalDate.h"
-
-// Start-up initialisation of the settings, the player's name and the calendar start date, and the full reset of all
-// stored data. A new one is made for each use.
+// Start-up initialisation of the settings, the player's name and the calendar start date, and the full reset
+// of all stored data. A new one is made for each use.
 class GameProgress {
 public:
     static constexpr const char* KEY_NAME = "Name";
@@ -25,8 +25,8 @@ public:
     void Clear();
     void ClearPlayerPrefs();
 
-    // The date text of the calendar start for a first run on `today`: one month back by the month number alone,
-    // the day kept as it is.
+    // The date text of the calendar start for a first run on `today`: one month back by the month number
+    // alone, the day kept as it is.
     static std::string StartDateText(const LocalDate& today);
 
 private:

@@ -16,7 +16,8 @@ std::shared_ptr<GameSettings>& Held() {
 
 template <class T>
 void ReadIfPresent(const Json& json, const char* member, T& field) {
-    if (auto found = json.find(member); found != json.end()) found->get_to(field);
+    if (auto found = json.find(member); found != json.end())
+        found->get_to(field);
 }
 
 } // namespace
@@ -25,13 +26,16 @@ GameSettings& GameSettings::Instance() {
     auto& held = Held();
     if (!held) {
         auto text = rt::platform::TextResource::TryLoad(ASSET_NAME);
-        if (!text) throw rt::platform::AssetNotFound(ASSET_NAME);
+        if (!text)
+            throw rt::platform::AssetNotFound(ASSET_NAME);
         held = FromAssetJson(*text);
     }
     return *held;
 }
 
-void GameSettings::SetInstance(std::shared_ptr<GameSettings> settings) { Held() = std::move(settings); }
+void GameSettings::SetInstance(std::shared_ptr<GameSettings> settings) {
+    Held() = std::move(settings);
+}
 
 std::shared_ptr<GameSettings> GameSettings::FromAssetJson(std::string_view text) {
     const Json json = Json::parse(text);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "persistence/TextAsset.h"
+
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "persistence/TextAsset.h"
 
 // The one settings-and-state object of the run. Its persistent part is the settings record (PlayerPrefAPI);
 // the rest carries state between screens. The editor-set values come from the asset "GameSettings.json".
@@ -20,8 +20,8 @@ public:
     // The shared object, taken from the resource holder on first use and cached. Throws
     // rt::platform::AssetNotFound ("Asset can't found") when there is no settings asset.
     static GameSettings& Instance();
-    // Puts an object in place of the held one (tests, the resources container); none makes the next Instance()
-    // read the asset again.
+    // Puts an object in place of the held one (tests, the resources container); none makes the next
+    // Instance() read the asset again.
     static void SetInstance(std::shared_ptr<GameSettings> settings);
     // A fresh object with the editor-set values of an asset text. Throws on text that is not a JSON object.
     static std::shared_ptr<GameSettings> FromAssetJson(std::string_view json);

@@ -1,9 +1,9 @@
 #include "persistence/ManagerSave.h"
 
-#include <vector>
-
 #include "runtime/platform/Log.h"
 #include "runtime/platform/PreferenceStore.h"
+
+#include <vector>
 
 using rt::platform::Log;
 using rt::platform::PreferenceStore;
@@ -37,7 +37,8 @@ std::vector<std::string> SplitAll(const std::string& text, std::string_view sepa
 } // namespace
 
 void ManagerSave::Init() {
-    if (isInit) return;
+    if (isInit)
+        return;
     auto& store = PreferenceStore::Current();
     if (store.HasKey(KEY_SAVE)) {
         Log::Write("VorSav found, Loading");
@@ -47,15 +48,19 @@ void ManagerSave::Init() {
     isInit = true;
 }
 
-void ManagerSave::Save() { PreferenceStore::Current().SetString(KEY_SAVE, PlayerVarsToSaveString()); }
+void ManagerSave::Save() {
+    PreferenceStore::Current().SetString(KEY_SAVE, PlayerVarsToSaveString());
+}
 
 std::deque<PlayerVar> ManagerSave::SaveStringToPlayerVars() {
     Log::Write("Start init SaveString to PlayerVar");
     std::deque<PlayerVar> vars;
     for (const std::string& piece : SplitAll(saveString, VAR_SEPARATOR)) {
-        if (piece.empty()) continue;
+        if (piece.empty())
+            continue;
         const auto parts = SplitAll(piece, PlayerVar::NAME_VALUE_SEPARATOR);
-        if (parts.size() != 2) continue;
+        if (parts.size() != 2)
+            continue;
         Log::Write("New player Var : " + parts[0] + ", value : " + parts[1]);
         vars.emplace_back(parts[0], parts[1]);
     }
@@ -65,7 +70,8 @@ std::deque<PlayerVar> ManagerSave::SaveStringToPlayerVars() {
 std::string ManagerSave::PlayerVarsToSaveString() {
     std::string text;
     for (std::size_t i = 0; i < playerVars.size(); ++i) {
-        if (i > 0) text += VAR_SEPARATOR;
+        if (i > 0)
+            text += VAR_SEPARATOR;
         text += playerVars[i].GetSaveString();
     }
     return text;
@@ -73,14 +79,16 @@ std::string ManagerSave::PlayerVarsToSaveString() {
 
 PlayerVar* ManagerSave::GetVar(std::string_view _name) {
     for (PlayerVar& var : playerVars) {
-        if (var.varName == _name) return &var;
+        if (var.varName == _name)
+            return &var;
     }
     return nullptr;
 }
 
 bool ManagerSave::TryGetVar(std::string_view _name, PlayerVar*& _playerVar) {
     _playerVar = GetVar(_name);
-    if (_playerVar) return true;
+    if (_playerVar)
+        return true;
     Log::Write("ManagerSave: var " + std::string(_name) + " doesn't exist, creating one");
     _playerVar = &playerVars.emplace_back(std::string(_name));
     return false;
@@ -88,21 +96,24 @@ bool ManagerSave::TryGetVar(std::string_view _name, PlayerVar*& _playerVar) {
 
 bool ManagerSave::GetBool(std::string_view _varName, bool _defaultValue) {
     PlayerVar* var = nullptr;
-    if (TryGetVar(_varName, var)) return var->BoolValue();
+    if (TryGetVar(_varName, var))
+        return var->BoolValue();
     var->SetBoolValue(_defaultValue);
     return _defaultValue;
 }
 
 int ManagerSave::GetInt(std::string_view _varName, int _defaultValue) {
     PlayerVar* var = nullptr;
-    if (TryGetVar(_varName, var)) return var->IntValue();
+    if (TryGetVar(_varName, var))
+        return var->IntValue();
     var->SetIntValue(_defaultValue);
     return _defaultValue;
 }
 
 std::string ManagerSave::GetString(std::string_view _varName, std::string_view _defaultValue) {
     PlayerVar* var = nullptr;
-    if (TryGetVar(_varName, var)) return var->StringValue();
+    if (TryGetVar(_varName, var))
+        return var->StringValue();
     var->SetStringValue(std::string(_defaultValue));
     return std::string(_defaultValue);
 }
@@ -111,14 +122,16 @@ void ManagerSave::SetBool(std::string_view _varName, bool _value, bool _shouldSa
     PlayerVar* var = nullptr;
     TryGetVar(_varName, var);
     var->SetBoolValue(_value);
-    if (_shouldSave) Save();
+    if (_shouldSave)
+        Save();
 }
 
 void ManagerSave::SetInt(std::string_view _varName, int _value, bool _shouldSave) {
     PlayerVar* var = nullptr;
     TryGetVar(_varName, var);
     var->SetIntValue(_value);
-    if (_shouldSave) Save();
+    if (_shouldSave)
+        Save();
 }
 
 void ManagerSave::SetString(std::string_view _varName, std::string_view _value, bool _shouldSave) {
@@ -130,15 +143,28 @@ void ManagerSave::SetString(std::string_view _varName, std::string_view _value, 
     PlayerVar* var = nullptr;
     TryGetVar(_varName, var);
     var->SetStringValue(std::string(_value));
-    if (_shouldSave) Save();
+    if (_shouldSave)
+        Save();
 }
 
-std::string ManagerSave::KestrelID() { return GetString(VAR_KESTREL_ID, NO_KESTREL_ID); }
-void ManagerSave::SetKestrelID(std::string_view value) { SetString(VAR_KESTREL_ID, value, true); }
-int ManagerSave::Kestrel20Timer() { return GetInt(VAR_KESTREL_TIMER, 0); }
-void ManagerSave::SetKestrel20Timer(int value) { SetInt(VAR_KESTREL_TIMER, value, true); }
-int ManagerSave::Kestrel20Reset() { return GetInt(VAR_KESTREL_RESET, 0); }
-void ManagerSave::SetKestrel20Reset(int value) { SetInt(VAR_KESTREL_RESET, value, true); }
+std::string ManagerSave::KestrelID() {
+    return GetString(VAR_KESTREL_ID, NO_KESTREL_ID);
+}
+void ManagerSave::SetKestrelID(std::string_view value) {
+    SetString(VAR_KESTREL_ID, value, true);
+}
+int ManagerSave::Kestrel20Timer() {
+    return GetInt(VAR_KESTREL_TIMER, 0);
+}
+void ManagerSave::SetKestrel20Timer(int value) {
+    SetInt(VAR_KESTREL_TIMER, value, true);
+}
+int ManagerSave::Kestrel20Reset() {
+    return GetInt(VAR_KESTREL_RESET, 0);
+}
+void ManagerSave::SetKestrel20Reset(int value) {
+    SetInt(VAR_KESTREL_RESET, value, true);
+}
 
 void ManagerSave::Unload() {
     isInit = false;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "persistence/PlayerVar.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
-
-#include "persistence/PlayerVar.h"
 
 // The services' small named values, kept in memory in order and written as one text under "VorSav":
 // name::value pairs joined with "||". A value read before it exists is created with the caller's default.
@@ -27,8 +27,8 @@ public:
     static std::string GetString(std::string_view _varName, std::string_view _defaultValue);
     static void SetBool(std::string_view _varName, bool _value, bool _shouldSave);
     static void SetInt(std::string_view _varName, int _value, bool _shouldSave);
-    // A name or text holding "||" or "::" would split into other variables when loaded; it is refused (logged)
-    // and the stored value stays as it was.
+    // A name or text holding "||" or "::" would split into other variables when loaded; it is refused
+    // (logged) and the stored value stays as it was.
     static void SetString(std::string_view _varName, std::string_view _value, bool _shouldSave);
 
     // The first variable of that name, or none.

@@ -52,7 +52,8 @@ void PlayerPrefAPI::Get() {
     Log::Write("LOAD DATA");
     auto data = ParseSetting(store.GetString(KEY_SETTING));
     if (!data) {
-        // A damaged record must not leave the game half-configured: start from the defaults, as on a first run.
+        // A damaged record must not leave the game half-configured: start from the defaults, as on a first
+        // run.
         Log::Write("SETTING DATA CAN'T BE READ, DEFAULTS APPLIED");
         ApplyDefaultGameSettings();
         return;
@@ -137,6 +138,10 @@ void PlayerPrefAPI::SaveDataInMatch(std::string_view data) {
     PreferenceStore::Current().SetString(KEY_DATA_IN_MATCH, data);
 }
 
-std::string PlayerPrefAPI::LoadDataUserClickCard() { return PreferenceStore::Current().GetString(KEY_CLICK_CARD); }
+std::string PlayerPrefAPI::LoadDataUserClickCard() {
+    return PreferenceStore::Current().GetString(KEY_CLICK_CARD);
+}
 
-std::string PlayerPrefAPI::LoadDataInMatch() { return PreferenceStore::Current().GetString(KEY_DATA_IN_MATCH); }
+std::string PlayerPrefAPI::LoadDataInMatch() {
+    return PreferenceStore::Current().GetString(KEY_DATA_IN_MATCH);
+}

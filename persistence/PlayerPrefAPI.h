@@ -1,13 +1,13 @@
 #pragma once
 
+#include "persistence/PrefMainData.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "persistence/PrefMainData.h"
-
-// Writes the persistent part of GameSettings as the settings record under "Setting" and reads it back; keeps the
-// three match-resume texts.
+// Writes the persistent part of GameSettings as the settings record under "Setting" and reads it back; keeps
+// the three match-resume texts.
 class PlayerPrefAPI {
 public:
     static constexpr const char* KEY_SETTING = "Setting";

@@ -2,7 +2,8 @@
 
 #include <charconv>
 
-PlayerVar::PlayerVar(std::string name, std::string value) : varName(std::move(name)), varValue(std::move(value)) {}
+PlayerVar::PlayerVar(std::string name, std::string value)
+    : varName(std::move(name)), varValue(std::move(value)) {}
 
 std::string PlayerVar::GetSaveString() const {
     std::string text;
@@ -10,16 +11,23 @@ std::string PlayerVar::GetSaveString() const {
     return text;
 }
 
-bool PlayerVar::BoolValue() const { return varValue == TRUE_TEXT; }
+bool PlayerVar::BoolValue() const {
+    return varValue == TRUE_TEXT;
+}
 
-void PlayerVar::SetBoolValue(bool value) { varValue = std::string(value ? TRUE_TEXT : FALSE_TEXT); }
+void PlayerVar::SetBoolValue(bool value) {
+    varValue = std::string(value ? TRUE_TEXT : FALSE_TEXT);
+}
 
 int PlayerVar::IntValue() const {
     int value = 0;
     const char* end = varValue.data() + varValue.size();
     auto [next, error] = std::from_chars(varValue.data(), end, value);
-    if (error != std::errc{} || next != end) return NOT_AN_INTEGER;
+    if (error != std::errc{} || next != end)
+        return NOT_AN_INTEGER;
     return value;
 }
 
-void PlayerVar::SetIntValue(int value) { varValue = std::to_string(value); }
+void PlayerVar::SetIntValue(int value) {
+    varValue = std::to_string(value);
+}

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "runtime/platform/JsonRecord.h"
 
-// The members of the stored settings record, in their stored order and under their stored names. The texts from
-// "moves" to "maxWinningStreak" are kept in the record's shape but always written empty; statistics have their own
-// record.
+#include <string>
+
+// The members of the stored settings record, in their stored order and under their stored names. The texts
+// from "moves" to "maxWinningStreak" are kept in the record's shape but always written empty; statistics have
+// their own record.
 struct RecordPref {
     bool isSoundSet = false;
     bool isStandardSet = false;
@@ -45,8 +45,8 @@ struct RecordPref {
 };
 
 RT_JSON_RECORD(RecordPref, isSoundSet, isStandardSet, isVegasSet, isComulativeVegasSet, isOneCardSet,
-               isAutoTapMoveSet, isAutoHintSet, isHandSet, isScoreSet, isMoveTimeSet, isEffectSet, isAutoCompleteSet,
-               isCongratsScreenSet, visualPlayBackgroundSet, visualCardBacksSet, visualCardFacesSet, orientationType,
-               data1, data2, scoreComulativeVegasOne, scoreComulativeVegasThree, countDeckTurn, moves, topScore,
-               gamesPlayed, gamesWon, winRate, shortestTime, currentWinningStreak, currentLosingStreak,
-               maxWinningStreak, danceCurrentCounter)
+               isAutoTapMoveSet, isAutoHintSet, isHandSet, isScoreSet, isMoveTimeSet, isEffectSet,
+               isAutoCompleteSet, isCongratsScreenSet, visualPlayBackgroundSet, visualCardBacksSet,
+               visualCardFacesSet, orientationType, data1, data2, scoreComulativeVegasOne,
+               scoreComulativeVegasThree, countDeckTurn, moves, topScore, gamesPlayed, gamesWon, winRate,
+               shortestTime, currentWinningStreak, currentLosingStreak, maxWinningStreak, danceCurrentCounter)

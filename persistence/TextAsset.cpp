@@ -11,6 +11,7 @@ TextAsset TextAsset::FromText(std::string text) {
 }
 
 const std::string& TextAsset::Text() const {
-    if (!text) text = rt::platform::TextResource::Load(name);
+    if (!text)
+        text = rt::platform::TextResource::Load(name);
     return *text;
 }

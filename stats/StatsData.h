@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "runtime/platform/JsonRecord.h"
+
+#include <string>
 
 // The stored statistics record: each member is the wrapped JSON text of one statistic's six values.
 struct StatsData {
@@ -17,5 +17,5 @@ struct StatsData {
     std::string maxWinningStreakData;
 };
 
-RT_JSON_RECORD(StatsData, movesData, topScoreData, gamesPlayedData, gamesWonData, winRateData, shortestTimeData,
-               currentWinningStreakData, currentLosingStreakData, maxWinningStreakData)
+RT_JSON_RECORD(StatsData, movesData, topScoreData, gamesPlayedData, gamesWonData, winRateData,
+               shortestTimeData, currentWinningStreakData, currentLosingStreakData, maxWinningStreakData)

@@ -1,11 +1,11 @@
 #include "stats/StatsSettings.h"
 
-#include <stdexcept>
-#include <vector>
-
 #include "persistence/JsonHelper.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/PreferenceStore.h"
+
+#include <stdexcept>
+#include <vector>
 
 using rt::platform::Log;
 using rt::platform::PreferenceStore;
@@ -22,7 +22,8 @@ std::string Wrap(const StatsSettings::Values& values) {
 StatsSettings::Values Unwrap(const std::string& text) {
     const auto list = JsonHelper::FromJson<std::int32_t>(text);
     if (list.size() != StatsSettings::COUNT_GAME_TYPE) {
-        throw rt::platform::Json::other_error::create(501, "a statistic needs one value per game type", nullptr);
+        throw rt::platform::Json::other_error::create(501, "a statistic needs one value per game type",
+                                                      nullptr);
     }
     StatsSettings::Values values{};
     std::copy(list.begin(), list.end(), values.begin());
@@ -33,28 +34,41 @@ StatsSettings::Values Unwrap(const std::string& text) {
 
 StatsSettings* StatsSettings::instance = nullptr;
 
-StatsSettings::StatsSettings() : previous(instance) { instance = this; }
+StatsSettings::StatsSettings() : previous(instance) {
+    instance = this;
+}
 
 StatsSettings::~StatsSettings() {
-    if (instance == this) instance = previous;
+    if (instance == this)
+        instance = previous;
 }
 
 StatsSettings& StatsSettings::Instance() {
-    if (!instance) throw std::runtime_error("StatsSetting Not In Hierarchy ");
+    if (!instance)
+        throw std::runtime_error("StatsSetting Not In Hierarchy ");
     return *instance;
 }
 
 StatsSettings::Values& StatsSettings::Stat(StatsType statsType) {
     switch (statsType) {
-    case StatsType::moves: return moves;
-    case StatsType::topScore: return topScore;
-    case StatsType::gamesPlayed: return gamesPlayed;
-    case StatsType::gamesWon: return gamesWon;
-    case StatsType::winRate: return winRate;
-    case StatsType::shortestTime: return shortestTime;
-    case StatsType::currentWinningStreak: return currentWinningStreak;
-    case StatsType::currentLosingStreak: return currentLosingStreak;
-    case StatsType::maxWinningStreak: return maxWinningStreak;
+    case StatsType::moves:
+        return moves;
+    case StatsType::topScore:
+        return topScore;
+    case StatsType::gamesPlayed:
+        return gamesPlayed;
+    case StatsType::gamesWon:
+        return gamesWon;
+    case StatsType::winRate:
+        return winRate;
+    case StatsType::shortestTime:
+        return shortestTime;
+    case StatsType::currentWinningStreak:
+        return currentWinningStreak;
+    case StatsType::currentLosingStreak:
+        return currentLosingStreak;
+    case StatsType::maxWinningStreak:
+        return maxWinningStreak;
     }
     throw std::invalid_argument("unknown statistic");
 }
@@ -67,12 +81,15 @@ void StatsSettings::Load() {
     }
     try {
         const auto data = rt::platform::JsonRecord::FromJson<StatsData>(stored);
-        const std::array<Values, 9> loaded = {
-            Unwrap(data.movesData),           Unwrap(data.topScoreData),
-            Unwrap(data.gamesPlayedData),     Unwrap(data.gamesWonData),
-            Unwrap(data.winRateData),         Unwrap(data.shortestTimeData),
-            Unwrap(data.currentWinningStreakData), Unwrap(data.currentLosingStreakData),
-            Unwrap(data.maxWinningStreakData)};
+        const std::array<Values, 9> loaded = {Unwrap(data.movesData),
+                                              Unwrap(data.topScoreData),
+                                              Unwrap(data.gamesPlayedData),
+                                              Unwrap(data.gamesWonData),
+                                              Unwrap(data.winRateData),
+                                              Unwrap(data.shortestTimeData),
+                                              Unwrap(data.currentWinningStreakData),
+                                              Unwrap(data.currentLosingStreakData),
+                                              Unwrap(data.maxWinningStreakData)};
         moves = loaded[0];
         topScore = loaded[1];
         gamesPlayed = loaded[2];
@@ -148,11 +165,16 @@ void StatsSettings::SetStatsScoreAndTime(int position, std::int32_t score, std::
                                          std::int32_t moveCount) {
     const auto p = static_cast<std::size_t>(position);
     UpdateStats(position, StatsType::gamesWon, 1);
-    if (topScore.at(p) < score) UpdateStats(position, StatsType::topScore, score);
-    if (shortestTime.at(p) == 0) UpdateStats(position, StatsType::shortestTime, time);
-    if (time < shortestTime.at(p)) UpdateStats(position, StatsType::shortestTime, time);
-    if (moves.at(p) == 0) UpdateStats(position, StatsType::moves, moveCount);
-    if (moveCount < moves.at(p)) UpdateStats(position, StatsType::moves, moveCount);
+    if (topScore.at(p) < score)
+        UpdateStats(position, StatsType::topScore, score);
+    if (shortestTime.at(p) == 0)
+        UpdateStats(position, StatsType::shortestTime, time);
+    if (time < shortestTime.at(p))
+        UpdateStats(position, StatsType::shortestTime, time);
+    if (moves.at(p) == 0)
+        UpdateStats(position, StatsType::moves, moveCount);
+    if (moveCount < moves.at(p))
+        UpdateStats(position, StatsType::moves, moveCount);
 }
 
 void StatsSettings::SetStatsLoss(int position) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "stats/StatsData.h"
 #include "stats/StatsType.h"
 
-// The nine statistics of the six game types (0 standard Draw 1, 1 standard Draw 3, 2 Vegas Draw 1, 3 Vegas Draw 3,
-// 4 cumulative Vegas Draw 1, 5 cumulative Vegas Draw 3), stored as one record under "StatsGame".
+#include <array>
+#include <cstdint>
+
+// The nine statistics of the six game types (0 standard Draw 1, 1 standard Draw 3, 2 Vegas Draw 1, 3 Vegas
+// Draw 3, 4 cumulative Vegas Draw 1, 5 cumulative Vegas Draw 3), stored as one record under "StatsGame".
 //
 // One lives in the game scene: the newest one made is the one Instance() finds, until it is destroyed.
 class StatsSettings {

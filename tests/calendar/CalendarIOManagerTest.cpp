@@ -1,8 +1,8 @@
 #include "calendar/CalendarIOManager.h"
 
-#include <gtest/gtest.h>
-
 #include "tests/persistence/PersistenceFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,9 +12,10 @@ using Medal = GameSettings::MedalType;
 std::string FixtureDeck(int firstId) {
     std::string deck;
     for (int i = 0; i < 52; ++i) {
-        if (i > 0) deck += "*";
-        deck += std::to_string(firstId + i) + ":" + std::to_string(i % 13 + 1) + ":" + std::to_string(i / 13) + ":" +
-                (i == 0 ? "1" : "0");
+        if (i > 0)
+            deck += "*";
+        deck += std::to_string(firstId + i) + ":" + std::to_string(i % 13 + 1) + ":" +
+                std::to_string(i / 13) + ":" + (i == 0 ? "1" : "0");
     }
     return deck;
 }
@@ -32,7 +33,8 @@ protected:
                                  [this](bool isOneCard) {
                                      ++dealsDrawn;
                                      return CalendarIOManager::DealTexts{FixtureDeck(isOneCard ? 1 : 101),
-                                                                         isOneCard ? "1:1:-101" : "3:-100:-300"};
+                                                                         isOneCard ? "1:1:-101"
+                                                                                   : "3:-100:-300"};
                                  });
     }
 
@@ -45,9 +47,10 @@ TEST_F(CalendarIOManagerTest, DateKeysPadOnlyNumbersUpToEight) {
         const char* ranking;
         const char* dayChallenge;
     };
-    for (const Case& c : {Case{1, 1, 2026, "00012026", "01012026"}, Case{10, 1, 2026, "9012026", "10012026"},
-                          Case{11, 10, 2026, "10102026", "11102026"}, Case{9, 9, 2026, "0892026", "992026"},
-                          Case{8, 8, 2026, "07082026", "08082026"}, Case{9, 3, 2026, "08032026", "9032026"}}) {
+    for (const Case& c :
+         {Case{1, 1, 2026, "00012026", "01012026"}, Case{10, 1, 2026, "9012026", "10012026"},
+          Case{11, 10, 2026, "10102026", "11102026"}, Case{9, 9, 2026, "0892026", "992026"},
+          Case{8, 8, 2026, "07082026", "08082026"}, Case{9, 3, 2026, "08032026", "9032026"}}) {
         SCOPED_TRACE(c.ranking);
         EXPECT_EQ(CalendarIOManager::RankingKey(c.day - 1, c.month, c.year), c.ranking);
         EXPECT_EQ(CalendarIOManager::DayChallengeKey(c.day, c.month, c.year), c.dayChallenge);
@@ -146,7 +149,8 @@ TEST_F(CalendarIOManagerTest, TournamentIsTheFirstUnbrokenRunOfRankedMonths) {
     auto manager = Manager();
     CalendarIOManager::MonthRanking ranking{};
     manager.SaveMonthRanking(12, 2019, ranking);
-    for (int day = 0; day < 12; ++day) ranking[static_cast<std::size_t>(day)] = 1;
+    for (int day = 0; day < 12; ++day)
+        ranking[static_cast<std::size_t>(day)] = 1;
     manager.SaveMonthRanking(1, 2020, ranking);
     manager.SaveMonthRanking(2, 2020, {});
     manager.SaveMonthRanking(4, 2020, ranking);

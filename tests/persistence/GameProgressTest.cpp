@@ -1,13 +1,12 @@
 #include "persistence/GameProgress.h"
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "persistence/PlayerPrefAPI.h"
 #include "runtime/platform/DataFolder.h"
 #include "tests/persistence/PersistenceFixture.h"
 #include "tests/runtime/platform/TempFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,7 +33,8 @@ TEST_F(GameProgressTest, FirstStartOnAnEmptyStore) {
     EXPECT_EQ(settings->deviceUniqueIdentifier, DEVICE_ID);
     EXPECT_EQ(settings->playerName, "ID0123456789");
     EXPECT_EQ(Store().GetString("StartCallendarDate"), "2026:5:15");
-    EXPECT_EQ((LocalDate{settings->startYear, settings->startMonth, settings->startDay}), (LocalDate{2026, 5, 15}));
+    EXPECT_EQ((LocalDate{settings->startYear, settings->startMonth, settings->startDay}),
+              (LocalDate{2026, 5, 15}));
     // Name and start date are flushed as soon as they are written.
     EXPECT_FALSE(Store().HasUnsavedChanges());
     EXPECT_TRUE(log.Contains("INIT PLAYER PREF"));
@@ -71,9 +71,9 @@ TEST_F(GameProgressTest, CalendarStartIsOneMonthBackByTheMonthNumberAlone) {
         const char* stored;
         LocalDate start;
     };
-    for (const Case& c : {Case{{2026, 1, 10}, "2025:12:10", {2025, 12, 10}},
-                          Case{{2026, 3, 31}, "2026:2:31", {2026, 2, 31}},
-                          Case{{2026, 12, 1}, "2026:11:1", {2026, 11, 1}}}) {
+    for (const Case& c :
+         {Case{{2026, 1, 10}, "2025:12:10", {2025, 12, 10}}, Case{{2026, 3, 31}, "2026:2:31", {2026, 2, 31}},
+          Case{{2026, 12, 1}, "2026:11:1", {2026, 11, 1}}}) {
         SCOPED_TRACE(c.stored);
         Store().DeleteAll();
         ProgressOn(c.today).InitCalendarPref();
@@ -85,7 +85,8 @@ TEST_F(GameProgressTest, CalendarStartIsOneMonthBackByTheMonthNumberAlone) {
 TEST_F(GameProgressTest, StoredCalendarStartIsKeptAndADamagedOneIsMadeAgain) {
     Store().SetString("StartCallendarDate", "2024:7:3");
     ProgressOn({2026, 3, 31}).InitCalendarPref();
-    EXPECT_EQ((LocalDate{settings->startYear, settings->startMonth, settings->startDay}), (LocalDate{2024, 7, 3}));
+    EXPECT_EQ((LocalDate{settings->startYear, settings->startMonth, settings->startDay}),
+              (LocalDate{2024, 7, 3}));
 
     for (const char* damaged : {"2024:7", "2024:x:3", "", "2024:7:3:1"}) {
         SCOPED_TRACE(damaged);
@@ -148,7 +149,8 @@ TEST_F(GameProgressTest, ClearWipesKeysAndFilesAndLeavesTheResetValuesInMemory) 
     EXPECT_TRUE(settings->isHandSet);
     EXPECT_FALSE(settings->isVegasSet);
     EXPECT_EQ(settings->scoreComulativeVegasOne, 0);
-    EXPECT_EQ((LocalDate{settings->startYear, settings->startMonth, settings->startDay}), (LocalDate{2019, 11, 1}));
+    EXPECT_EQ((LocalDate{settings->startYear, settings->startMonth, settings->startDay}),
+              (LocalDate{2019, 11, 1}));
     rt::platform::DataFolder::SetOverride(std::nullopt);
 }
 

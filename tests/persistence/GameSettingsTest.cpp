@@ -1,13 +1,12 @@
 #include "persistence/GameSettings.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <fstream>
-
 #include "runtime/platform/AssetFolder.h"
 #include "runtime/platform/AssetNotFound.h"
 #include "tests/runtime/platform/TempFolder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "persistence/ManagerSave.h"
 
-#include <gtest/gtest.h>
-
 #include "tests/persistence/PersistenceFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST_F(ManagerSaveTest, InitLoadsOnceAndAVariableHandedOutStaysValid) {
     ManagerSave::Init();
     PlayerVar* a = nullptr;
     EXPECT_TRUE(ManagerSave::TryGetVar("a", a));
-    for (int i = 0; i < 100; ++i) ManagerSave::GetInt("v" + std::to_string(i), i);
+    for (int i = 0; i < 100; ++i)
+        ManagerSave::GetInt("v" + std::to_string(i), i);
     EXPECT_EQ(a->IntValue(), 1);
     EXPECT_EQ(a, ManagerSave::GetVar("a"));
 }

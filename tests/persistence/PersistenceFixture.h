@@ -1,13 +1,12 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "persistence/GameSettings.h"
 #include "runtime/platform/LogCapture.h"
 #include "runtime/platform/MemoryPreferenceBacking.h"
 #include "runtime/platform/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 // An empty in-memory preference store and a fresh settings object for each test, and the log lines it writes.
 class PersistenceFixture : public ::testing::Test {

@@ -1,8 +1,8 @@
 #include "persistence/PlayerPrefAPI.h"
 
-#include <gtest/gtest.h>
-
 #include "tests/persistence/PersistenceFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -10,8 +10,8 @@ using Orientation = GameSettings::OrientationType;
 
 class PlayerPrefAPITest : public PersistenceFixture {
 protected:
-    // Every persisted member set away from its blank value; `flip` inverts every switch so that a switch copied
-    // into the wrong member shows in one of the two patterns.
+    // Every persisted member set away from its blank value; `flip` inverts every switch so that a switch
+    // copied into the wrong member shows in one of the two patterns.
     void FillEverything(bool flip) {
         GameSettings& s = *settings;
         s.isSoundSet = !flip;
@@ -102,8 +102,8 @@ TEST_F(PlayerPrefAPITest, NoRecordAppliesDefaultsAndKeepsAssetValues) {
 }
 
 TEST_F(PlayerPrefAPITest, UnreadableRecordLoadsDefaultsAndSaysSo) {
-    for (const char* stored : {"{\"settings\":{\"isSoundSet\":fal", "[1,2]", "{\"settings\":{\"isSoundSet\":\"yes\"}}",
-                               "not json"}) {
+    for (const char* stored : {"{\"settings\":{\"isSoundSet\":fal", "[1,2]",
+                               "{\"settings\":{\"isSoundSet\":\"yes\"}}", "not json"}) {
         SCOPED_TRACE(stored);
         log.Clear();
         settings->isSoundSet = false;

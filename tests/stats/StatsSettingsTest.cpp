@@ -1,8 +1,8 @@
 #include "stats/StatsSettings.h"
 
-#include <gtest/gtest.h>
-
 #include "tests/persistence/PersistenceFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,12 +20,11 @@ TEST_F(StatsSettingsTest, FreshInstallStoresTheResetRecordByteForByte) {
 
     const std::string nines = R"(\"private_ad\":[9999,9999,9999,9999,9999,9999])";
     const std::string zeros = R"(\"private_ad\":[0,0,0,0,0,0])";
-    const std::string expected = R"({"movesData":"{)" + nines + R"(}","topScoreData":"{)" + zeros +
-                                 R"(}","gamesPlayedData":"{)" + zeros + R"(}","gamesWonData":"{)" + zeros +
-                                 R"(}","winRateData":"{)" + zeros + R"(}","shortestTimeData":"{)" + zeros +
-                                 R"(}","currentWinningStreakData":"{)" + zeros +
-                                 R"(}","currentLosingStreakData":"{)" + zeros +
-                                 R"(}","maxWinningStreakData":"{)" + zeros + R"(}"})";
+    const std::string expected =
+        R"({"movesData":"{)" + nines + R"(}","topScoreData":"{)" + zeros + R"(}","gamesPlayedData":"{)" +
+        zeros + R"(}","gamesWonData":"{)" + zeros + R"(}","winRateData":"{)" + zeros +
+        R"(}","shortestTimeData":"{)" + zeros + R"(}","currentWinningStreakData":"{)" + zeros +
+        R"(}","currentLosingStreakData":"{)" + zeros + R"(}","maxWinningStreakData":"{)" + zeros + R"(}"})";
     EXPECT_EQ(Stored(), expected);
 }
 
@@ -47,8 +46,8 @@ TEST_F(StatsSettingsTest, UpdatesAreStoredAndLoadBack) {
 }
 
 TEST_F(StatsSettingsTest, UnreadableRecordIsReplacedByFreshStatistics) {
-    for (const char* stored : {"{\"movesData\":", R"({"movesData":"{\"private_ad\":[1,2]}"})", "[]",
-                               R"({"movesData":"nope"})"}) {
+    for (const char* stored :
+         {"{\"movesData\":", R"({"movesData":"{\"private_ad\":[1,2]}"})", "[]", R"({"movesData":"nope"})"}) {
         SCOPED_TRACE(stored);
         Store().SetString("StatsGame", stored);
         StatsSettings stats;
@@ -138,7 +137,8 @@ TEST_F(StatsSettingsTest, WinRateInSinglePrecisionTruncated) {
         stats.gamesWon[p] = cases[p].won;
     }
     stats.UpdateWinRate();
-    for (int p = 0; p < 5; ++p) EXPECT_EQ(stats.winRate[p], cases[p].rate) << p;
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(stats.winRate[p], cases[p].rate) << p;
 }
 
 TEST_F(StatsSettingsTest, ResetZeroesEverythingWithFewestMovesAt9999) {
