@@ -11,10 +11,13 @@
 #include "runtime/Redraw.h"
 #include "runtime/RenderTarget.h"
 #include "runtime/SceneManager.h"
+#include "runtime/Screen.h"
 #include "runtime/Time.h"
+#include "runtime/platform/AudioMixer.h"
 #include "runtime/platform/Log.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace rt {
@@ -31,6 +34,7 @@ Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)),
     current = this;
     Time::Reset();
     Input::Reset();
+    Screen::Reset();
     SceneManager::activeScene_.clear();
     routines_.SetErrorSink([this](const std::string& e) { Log("Routine error: " + e); });
     Redraw::Request();
@@ -346,6 +350,7 @@ void Engine::StartPending()
 void Engine::Step(double unscaledSeconds)
 {
     Time::Advance(unscaledSeconds);
+    platform::AudioMixer::Current().Advance(unscaledSeconds);
     Input::BeginFrame();
     {
         std::vector<std::function<void()>> tasks;
@@ -391,14 +396,20 @@ void Engine::StepSeconds(double seconds, double frameSeconds)
 
 void Engine::Run()
 {
-    double last = backend_->Now();
-    while (!quitRequested_) {
+    RunFor(std::numeric_limits<double>::infinity());
+}
+
+void Engine::RunFor(double seconds)
+{
+    const double start = backend_->Now();
+    double last = start;
+    while (!quitRequested_ && last - start < seconds) {
         const double now = backend_->Now();
         Step(now - last);
         last = now;
         const int rate = Time::TargetFrameRate();
         const double frame = rate > 0 ? 1.0 / rate : 1.0 / 60.0;
-        backend_->SleepUntil(now + frame);
+        backend_->SleepUntil(std::min(now + frame, start + seconds));
     }
 }
 

@@ -42,6 +42,8 @@ public:
     void StepSeconds(double seconds, double frameSeconds = 1.0 / 60.0);
     // The real-time loop: frames until Quit, paced by the target frame rate, sleeping when idle.
     void Run();
+    // The real-time loop for `seconds` (or until Quit).
+    void RunFor(double seconds);
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 

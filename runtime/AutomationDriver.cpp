@@ -1,0 +1,406 @@
+#include "runtime/AutomationDriver.h"
+
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "runtime/HeadlessBackend.h"
+#include "runtime/Random.h"
+#include "runtime/SceneManager.h"
+#include "runtime/SdlBackend.h"
+#include "runtime/SdlRenderTarget.h"
+#include "runtime/Text.h"
+#include "runtime/platform/DataFolder.h"
+#include "runtime/platform/PreferenceStore.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+
+// A command that cannot be carried out; the script stops with exit code 1.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Quote(const std::string& s)
+{
+    return '"' + s + '"';
+}
+
+std::string Number(float v)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(std::fabs(v - std::round(v)) < 1e-3f ? 0 : 1) << v;
+    return text.str();
+}
+
+float ParseFloat(const std::string& word)
+{
+    try {
+        std::size_t used = 0;
+        const float v = std::stof(word, &used);
+        if (used != word.size() || !std::isfinite(v)) {
+            throw std::invalid_argument(word);
+        }
+        return v;
+    } catch (const std::logic_error&) {
+        throw ScriptError("not a number: " + word);
+    }
+}
+
+GameObject& Named(const std::string& name)
+{
+    GameObject* o = GameObject::Find(name);
+    if (o == nullptr) {
+        throw ScriptError("no active object named " + Quote(name));
+    }
+    return *o;
+}
+
+Vector2 CentreOf(const GameObject& o)
+{
+    return o.Transform().WorldRect().Center();
+}
+
+std::string HitName(Engine& engine, Vector2 p)
+{
+    GameObject* hit = engine.Events().Raycast(p);
+    return hit != nullptr ? Quote(hit->Name()) : "nothing";
+}
+
+void Frames(Engine& engine, int count)
+{
+    if (engine.GetBackend().IsHeadless()) {
+        engine.StepFrames(count, AutomationDriver::SCRIPT_FRAME_SECONDS);
+    } else {
+        engine.RunFor(count * AutomationDriver::SCRIPT_FRAME_SECONDS);
+    }
+}
+
+void Pointer(Engine& engine, InputEvent::Kind kind, Vector2 p)
+{
+    engine.Inject(InputEvent::Pointer(kind, p));
+    Frames(engine, 1);
+}
+
+std::string Tap(Engine& engine, Vector2 p)
+{
+    const std::string hit = HitName(engine, p);
+    Pointer(engine, InputEvent::Kind::PointerDown, p);
+    Pointer(engine, InputEvent::Kind::PointerUp, p);
+    return hit;
+}
+
+void Drag(Engine& engine, Vector2 from, Vector2 to)
+{
+    Pointer(engine, InputEvent::Kind::PointerDown, from);
+    for (int i = 1; i <= AutomationDriver::DRAG_STEPS; ++i) {
+        Pointer(engine, InputEvent::Kind::PointerMove, Vector2::Lerp(from, to, static_cast<float>(i) / AutomationDriver::DRAG_STEPS));
+    }
+    Pointer(engine, InputEvent::Kind::PointerUp, to);
+}
+
+void DumpTree(const GameObject& o, int depth, std::ostream& out, int& count)
+{
+    ++count;
+    const Rect r = o.Transform().WorldRect();
+    out << std::string(static_cast<std::size_t>(depth * 2 + 2), ' ') << Quote(o.Name()) << ' '
+        << (o.ActiveInHierarchy() ? "active" : "inactive") << " rect=(" << Number(r.x) << ", " << Number(r.y) << ", "
+        << Number(r.width) << ", " << Number(r.height) << ')';
+    if (const Text* text = o.GetComponent<Text>()) {
+        out << " text=" << Quote(text->GetText());
+    }
+    out << '\n';
+    for (int i = 0; i < o.ChildCount(); ++i) {
+        DumpTree(*o.Child(i), depth + 1, out, count);
+    }
+}
+
+int CountObjects(const GameObject& o)
+{
+    int n = 1;
+    for (int i = 0; i < o.ChildCount(); ++i) {
+        n += CountObjects(*o.Child(i));
+    }
+    return n;
+}
+
+void Expect(const std::vector<std::string>& words, std::size_t count, const char* usage)
+{
+    if (words.size() != count) {
+        throw ScriptError(std::string("usage: ") + usage);
+    }
+}
+
+// Carries out one command; false when the script asked to quit.
+bool RunCommand(Engine& engine, const std::vector<std::string>& w, std::ostream& out)
+{
+    const std::string& command = w[0];
+    if (command == "tap") {
+        Expect(w, 2, "tap NAME");
+        const Vector2 p = CentreOf(Named(w[1]));
+        const std::string hit = Tap(engine, p);
+        out << "tap " << Quote(w[1]) << " at " << Number(p.x) << ' ' << Number(p.y) << " hit " << hit << '\n';
+    } else if (command == "tapat") {
+        Expect(w, 3, "tapat X Y");
+        const Vector2 p{ParseFloat(w[1]), ParseFloat(w[2])};
+        const std::string hit = Tap(engine, p);
+        out << "tapat " << Number(p.x) << ' ' << Number(p.y) << " hit " << hit << '\n';
+    } else if (command == "drag") {
+        if (w.size() != 3 && w.size() != 4) {
+            throw ScriptError("usage: drag NAME NAME | drag NAME X Y");
+        }
+        const Vector2 from = CentreOf(Named(w[1]));
+        const Vector2 to = w.size() == 3 ? CentreOf(Named(w[2])) : Vector2{ParseFloat(w[2]), ParseFloat(w[3])};
+        const std::string grabbed = HitName(engine, from);
+        Drag(engine, from, to);
+        out << "drag " << Quote(w[1]) << " from " << Number(from.x) << ' ' << Number(from.y) << " to " << Number(to.x)
+            << ' ' << Number(to.y) << " grabbed " << grabbed << '\n';
+    } else if (command == "key") {
+        Expect(w, 2, "key NAME");
+        const KeyCode key = KeyCodeFromName(w[1]);
+        if (key == KeyCode::None) {
+            throw ScriptError("unknown key " + Quote(w[1]));
+        }
+        engine.Inject(InputEvent::Key(InputEvent::Kind::KeyDown, key));
+        Frames(engine, 1);
+        engine.Inject(InputEvent::Key(InputEvent::Kind::KeyUp, key));
+        Frames(engine, 1);
+        out << "key " << KeyCodeName(key) << '\n';
+    } else if (command == "wait") {
+        Expect(w, 2, "wait SECONDS");
+        const float seconds = ParseFloat(w[1]);
+        if (seconds < 0) {
+            throw ScriptError("wait needs a positive time");
+        }
+        const int frames = static_cast<int>(std::lround(seconds / AutomationDriver::SCRIPT_FRAME_SECONDS));
+        Frames(engine, frames);
+        out << "wait " << w[1] << " s (" << frames << " frames)\n";
+    } else if (command == "frames") {
+        Expect(w, 2, "frames N");
+        const float n = ParseFloat(w[1]);
+        if (n < 0 || n != std::floor(n)) {
+            throw ScriptError("frames needs a whole number");
+        }
+        Frames(engine, static_cast<int>(n));
+        out << "frames " << static_cast<int>(n) << '\n';
+    } else if (command == "screenshot") {
+        Expect(w, 2, "screenshot FILE");
+        std::string error;
+        if (!engine.GetBackend().SaveScreenshot(engine, w[1], error)) {
+            throw ScriptError("screenshot " + Quote(w[1]) + " failed: " + error);
+        }
+        const Vector2 size = engine.GetBackend().ScreenSize();
+        out << "screenshot " << w[1] << " (" << Number(size.x) << 'x' << Number(size.y) << ")\n";
+    } else if (command == "dump") {
+        Expect(w, 1, "dump");
+        int total = 0;
+        for (const auto& root : engine.Roots()) {
+            total += CountObjects(*root);
+        }
+        out << "dump " << total << " objects\n";
+        int count = 0;
+        for (const auto& root : engine.Roots()) {
+            DumpTree(*root, 0, out, count);
+        }
+    } else if (command == "pref") {
+        Expect(w, 2, "pref KEY");
+        auto& store = platform::PreferenceStore::Current();
+        if (!store.HasKey(w[1])) {
+            out << "pref " << Quote(w[1]) << " absent\n";
+        } else {
+            // A key holds a text or an integer; reading it as the other kind gives the default.
+            const std::string marker(1, '\x01');
+            const std::string text = store.GetString(w[1], marker);
+            if (text == marker) {
+                out << "pref " << Quote(w[1]) << " = " << store.GetInt(w[1]) << '\n';
+            } else {
+                out << "pref " << Quote(w[1]) << " = " << Quote(text) << '\n';
+            }
+        }
+    } else if (command == "quit") {
+        out << "quit\n";
+        return false;
+    } else {
+        throw ScriptError("unknown command " + Quote(command));
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string> AutomationDriver::SplitLine(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false;
+    bool inWord = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+            if (inWord) {
+                words.push_back(word);
+                word.clear();
+                inWord = false;
+            }
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+int AutomationDriver::RunScript(Engine& engine, std::istream& script, std::ostream& out, std::ostream& err)
+{
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') {
+            continue;
+        }
+        const auto words = SplitLine(line);
+        try {
+            const bool goOn = RunCommand(engine, words, out);
+            out.flush();
+            if (!goOn || engine.QuitRequested()) {
+                return 0;
+            }
+        } catch (const ScriptError& e) {
+            out.flush();
+            err << "error: line " << number << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::optional<AutomationDriver::Options> AutomationDriver::ParseArguments(const std::vector<std::string>& args,
+                                                                           std::string& error)
+{
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--headless") {
+            options.headless = true;
+        } else if (a == "--data-dir") {
+            const auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            options.dataDir = *v;
+        } else if (a == "--script") {
+            const auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            options.script = *v;
+        } else if (a == "--window") {
+            const auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            int w = 0;
+            int h = 0;
+            char x = 0;
+            std::istringstream in(*v);
+            if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || !in.eof()) {
+                error = "--window wants WIDTHxHEIGHT, got " + *v;
+                return std::nullopt;
+            }
+            options.window = {static_cast<float>(w), static_cast<float>(h)};
+        } else if (a == "--seed") {
+            const auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            std::uint64_t seed = 0;
+            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+            if (ec != std::errc() || end != v->data() + v->size()) {
+                error = "--seed wants a whole number, got " + *v;
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int AutomationDriver::Main(int argc, char** argv, const Game& game)
+{
+    std::string error;
+    const auto options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "error: " << error << "\nusage: " << (argc > 0 ? argv[0] : "game")
+                  << " [--headless] [--data-dir DIR] [--window WxH] [--seed N] [--script FILE]\n";
+        return 2;
+    }
+    if (options->headless && options->script.empty()) {
+        std::cerr << "error: --headless needs --script\n";
+        return 2;
+    }
+    std::ifstream script;
+    if (!options->script.empty()) {
+        script.open(options->script);
+        if (!script) {
+            std::cerr << "error: cannot read script " << options->script << '\n';
+            return 2;
+        }
+    }
+    if (!options->dataDir.empty()) {
+        platform::DataFolder::SetOverride(std::filesystem::path(options->dataDir));
+    }
+    if (options->seed) {
+        Random::Seed(*options->seed);
+    }
+    try {
+        std::unique_ptr<Backend> backend;
+        if (options->headless) {
+            backend = std::make_unique<HeadlessBackend>(options->window);
+            SdlRenderTarget::InstallTextMeasurer();
+        } else {
+            backend = std::make_unique<SdlBackend>(game.title, options->window);
+        }
+        Engine engine(std::move(backend));
+        if (game.setup) {
+            game.setup(*options);
+        }
+        engine.LoadSceneNow(game.firstScene);
+        int code = 0;
+        if (script.is_open()) {
+            code = RunScript(engine, script, std::cout, std::cerr);
+        } else {
+            engine.Run();
+        }
+        platform::PreferenceStore::Current().Save();
+        return code;
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace rt

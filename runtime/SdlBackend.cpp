@@ -1,0 +1,234 @@
+#include "runtime/SdlBackend.h"
+
+#include "runtime/Engine.h"
+#include "runtime/Redraw.h"
+#include "runtime/SdlRenderTarget.h"
+#include "runtime/platform/AudioMixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+KeyCode MapKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_LEFT:
+        return KeyCode::Left;
+    case SDLK_RIGHT:
+        return KeyCode::Right;
+    case SDLK_UP:
+        return KeyCode::Up;
+    case SDLK_DOWN:
+        return KeyCode::Down;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    case SDLK_F1:
+        return KeyCode::F1;
+    case SDLK_F11:
+        return KeyCode::F11;
+    default:
+        return key >= SDLK_SPACE && key < SDLK_DELETE ? KeyCode::Letter : KeyCode::None;
+    }
+}
+} // namespace
+
+SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAudio)
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) {
+        throw std::runtime_error(std::string("window could not open: ") + SDL_GetError());
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        throw std::runtime_error(std::string("renderer could not start: ") + SDL_GetError());
+    }
+    target_ = std::make_unique<SdlRenderTarget>(renderer_, ScreenSize());
+    SdlRenderTarget::InstallTextMeasurer();
+    if (openAudio) {
+        platform::AudioMixer::ReplaceCurrent(platform::AudioMixer::OpenDevice());
+    }
+}
+
+SdlBackend::~SdlBackend()
+{
+    target_.reset();
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vector2 SdlBackend::ScreenSize() const
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlBackend::Resize(Vector2 size)
+{
+    SDL_SetWindowSize(window_, static_cast<int>(size.x), static_cast<int>(size.y));
+    forceRedraw_ = true;
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& events)
+{
+    const float height = ScreenSize().y;
+    const Vector2 size = ScreenSize();
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT:
+        {
+            InputEvent quit;
+            quit.kind = InputEvent::Kind::Quit;
+            events.push_back(quit);
+        }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events; their mouse twins are dropped.
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                events.push_back(InputEvent::Pointer(
+                    e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+                    {static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)}, 0));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerMove,
+                                                     {static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)}, 0));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const InputEvent::Kind kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
+                                          : e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
+                                                                   : InputEvent::Kind::PointerMove;
+            events.push_back(InputEvent::Pointer(kind, {e.tfinger.x * size.x, (1.0f - e.tfinger.y) * size.y},
+                                                 static_cast<int>(e.tfinger.fingerId % 1000) + 1));
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            InputEvent scroll = InputEvent::Pointer(InputEvent::Kind::Scroll, {static_cast<float>(x), height - static_cast<float>(y)});
+            scroll.scroll = e.wheel.preciseY;
+            events.push_back(scroll);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat == 0) {
+                const KeyCode key = MapKey(e.key.keysym.sym);
+                if (key != KeyCode::None) {
+                    events.push_back(InputEvent::Key(e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, key));
+                }
+            } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) {
+                events.push_back(InputEvent::Key(InputEvent::Kind::KeyUp, KeyCode::Backspace));
+                events.push_back(InputEvent::Key(InputEvent::Kind::KeyDown, KeyCode::Backspace));
+            }
+            break;
+        case SDL_TEXTINPUT:
+            events.push_back(InputEvent::TextInput(e.text.text));
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: {
+                InputEvent focus;
+                focus.kind = InputEvent::Kind::FocusChanged;
+                focus.focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                events.push_back(focus);
+                break;
+            }
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+                forceRedraw_ = true;
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlBackend::Present(Engine& engine)
+{
+    if (!engine.NeedsRedraw() && !forceRedraw_) {
+        return;
+    }
+    forceRedraw_ = false;
+    target_->SetScreenSize(ScreenSize());
+    target_->Clear(CLEAR_COLOR);
+    engine.Draw(*target_);
+    SDL_RenderPresent(renderer_);
+    engine.MarkDrawn();
+}
+
+double SdlBackend::Now() const
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::SleepUntil(double time)
+{
+    const double remaining = time - Now();
+    if (remaining > 0.0005) {
+        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(remaining * 1000.0)));
+    }
+}
+
+void SdlBackend::Minimize()
+{
+    SDL_MinimizeWindow(window_);
+}
+
+void SdlBackend::StartTextInput()
+{
+    SDL_StartTextInput();
+}
+
+void SdlBackend::StopTextInput()
+{
+    SDL_StopTextInput();
+}
+
+} // namespace rt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "runtime/Backend.h"
+#include "runtime/Color.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace rt {
+
+class SdlRenderTarget;
+
+// A window with a GPU renderer (vsync on, software fallback), SDL events mapped to pointer and key events, and
+// the SDL2_mixer audio device for the platform's mixer. Frames are drawn only when something changed; between
+// frames the loop sleeps in SDL_WaitEventTimeout, so input wakes it at once.
+class SdlBackend final : public Backend {
+public:
+    SdlBackend(const std::string& title, Vector2 windowSize, bool openAudio = true);
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+    ~SdlBackend() override;
+
+    bool IsHeadless() const override { return false; }
+    Vector2 ScreenSize() const override;
+    void Resize(Vector2 size) override;
+    void PollEvents(std::vector<InputEvent>& events) override;
+    void Present(Engine& engine) override;
+    double Now() const override;
+    void SleepUntil(double time) override;
+    void Minimize() override;
+    void StartTextInput() override;
+    void StopTextInput() override;
+
+    static constexpr Color CLEAR_COLOR{0, 0, 0, 1};
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderTarget> target_;
+    bool forceRedraw_ = true;
+};
+
+} // namespace rt
