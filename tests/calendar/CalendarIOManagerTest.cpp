@@ -107,6 +107,18 @@ TEST_F(CalendarIOManagerTest, AStoredDealThatDoesNotParseIsReplacedForThatDate) 
     EXPECT_EQ(Store().GetString("01042026D2"), "1:1:-101");
 }
 
+TEST_F(CalendarIOManagerTest, DealsComeFromTheResourceOfTheCurrentDrawMode) {
+    settings->textAssetOneCard = TextAsset::FromText(FixtureDeck(1) + "\r\n1:1:-101\r\n");
+    settings->textAssetThreeCards = TextAsset::FromText(FixtureDeck(101) + "\r\n5:-100:-300\r\n");
+    CalendarIOManager manager;
+    settings->isOneCardSet = true;
+    EXPECT_EQ(manager.GetDayChallenge(1, 5, 2026),
+              (CalendarIOManager::DealTexts{FixtureDeck(1), "1:1:-101"}));
+    settings->isOneCardSet = false;
+    EXPECT_EQ(manager.GetDayChallenge(2, 5, 2026),
+              (CalendarIOManager::DealTexts{FixtureDeck(101), "5:-100:-300"}));
+}
+
 TEST_F(CalendarIOManagerTest, MonthRankingCoversTheDaysOfTheMonth) {
     auto manager = Manager();
     EXPECT_FALSE(manager.HasMonthRanking(2, 2026));
