@@ -6,6 +6,7 @@
 #include "runtime/platform/AudioMixer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -201,6 +202,32 @@ void SdlBackend::Present(Engine& engine)
     engine.Draw(*target_);
     SDL_RenderPresent(renderer_);
     engine.MarkDrawn();
+}
+
+bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::string& error)
+{
+    const Vector2 size = ScreenSize();
+    const int w = static_cast<int>(size.x);
+    const int h = static_cast<int>(size.y);
+    target_->SetScreenSize(size);
+    target_->Clear(CLEAR_COLOR);
+    engine.Draw(*target_);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    if (saved) {
+        saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    }
+    if (!saved) {
+        error = SDL_GetError();
+    }
+    SDL_FreeSurface(surface);
+    SDL_RenderPresent(renderer_);
+    engine.MarkDrawn();
+    return saved;
 }
 
 double SdlBackend::Now() const

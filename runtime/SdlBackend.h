@@ -28,6 +28,8 @@ public:
     void Resize(Vector2 size) override;
     void PollEvents(std::vector<InputEvent>& events) override;
     void Present(Engine& engine) override;
+    // Reads back what the window's renderer draws, so the picture is the window's own.
+    bool SaveScreenshot(Engine& engine, const std::string& path, std::string& error) override;
     double Now() const override;
     void SleepUntil(double time) override;
     void Minimize() override;

@@ -1,0 +1,153 @@
+#include "RuntimeFixture.h"
+
+#include "runtime/AutomationDriver.h"
+#include "runtime/Button.h"
+#include "runtime/Text.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace rt::test {
+namespace {
+
+class AutomationDriverTest : public RuntimeFixture {
+protected:
+    AutomationDriverTest()
+    {
+        GameObject* canvas = MakeCanvas();
+        GameObject* button = MakeImage("Play Button", canvas, {500, 500}, {200, 100});
+        button->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
+        label = GameObject::Create("Label", canvas)->AddComponent<Text>();
+        label->SetText("Hello");
+        engine->StepFrames(1);
+    }
+
+    int Run(const std::string& script)
+    {
+        std::istringstream in(script);
+        out.str("");
+        err.str("");
+        return AutomationDriver::RunScript(*engine, in, out, err);
+    }
+
+    int clicks = 0;
+    Text* label;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(AutomationDriverTest, CommandsPrintOneLineEach)
+{
+    const std::string script =
+        "# comment\n"
+        "tap \"Play Button\"\n"
+        "tapat 500 500\n"
+        "tapat 10 10\n"
+        "frames 3\n"
+        "wait 0.5\n"
+        "key Escape\n"
+        "drag \"Play Button\" 900 1900\n"
+        "quit\n"
+        "tap Nowhere\n";
+    EXPECT_EQ(Run(script), 0);
+    EXPECT_EQ(out.str(),
+              "tap \"Play Button\" at 500 500 hit \"Play Button\"\n"
+              "tapat 500 500 hit \"Play Button\"\n"
+              "tapat 10 10 hit nothing\n"
+              "frames 3\n"
+              "wait 0.5 s (30 frames)\n"
+              "key Escape\n"
+              "drag \"Play Button\" from 500 500 to 900 1900 grabbed \"Play Button\"\n"
+              "quit\n");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(AutomationDriverTest, MistakesStopTheScriptWithAnError)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap Missing\n", "error: line 1: no active object named \"Missing\""},
+        {"frames 2\ndrag \"Play Button\" Missing\n", "error: line 2: no active object named \"Missing\""},
+        {"tapat 1 x\n", "error: line 1: not a number: x"},
+        {"jump\n", "error: line 1: unknown command \"jump\""},
+        {"key Hyper\n", "error: line 1: unknown key \"Hyper\""},
+        {"wait\n", "error: line 1: usage: wait SECONDS"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_EQ(err.str(), std::string(c.message) + "\n") << c.script;
+    }
+}
+
+TEST_F(AutomationDriverTest, DumpListsTreeWithRectsAndTexts)
+{
+    ASSERT_EQ(Run("dump\n"), 0);
+    EXPECT_EQ(out.str(),
+              "dump 3 objects\n"
+              "  \"Canvas\" active rect=(0, 0, 1000, 2000)\n"
+              "    \"Play Button\" active rect=(400, 450, 200, 100)\n"
+              "    \"Label\" active rect=(450, 950, 100, 100) text=\"Hello\"\n");
+}
+
+TEST_F(AutomationDriverTest, ArgumentsAreCheckedWhole)
+{
+    std::string error;
+    const auto ok = AutomationDriver::ParseArguments(
+        {"--headless", "--data-dir", "/tmp/x", "--window", "720x1280", "--seed", "42", "--script", "s.txt"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_TRUE(ok->headless);
+    EXPECT_EQ(ok->window, (Vector2{720, 1280}));
+    EXPECT_EQ(ok->seed, 42u);
+    EXPECT_EQ(ok->dataDir, "/tmp/x");
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--window", "720"}, {"--window", "0x10"}, {"--seed", "-1"}, {"--script"}, {"--fast"}}) {
+        EXPECT_FALSE(AutomationDriver::ParseArguments(bad, error).has_value()) << bad[0];
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(AutomationDriver::SplitLine("drag \"Card id: 17\" \"Card id: 30\""),
+              (std::vector<std::string>{"drag", "Card id: 17", "Card id: 30"}));
+}
+
+#ifdef RUNTIME_DEMO_BINARY
+// The demo binary, headless under a script: tap the button, let the image move, take a screenshot.
+TEST(AutomationDriverEndToEnd, DemoTapsButtonAndTakesHeadlessScreenshot)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("runtime-e2e-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "script.txt";
+    const auto shot = dir / "shot.png";
+    std::ofstream(script) << "tap DemoButton\nwait 1\nscreenshot " << shot.string() << "\ndump\npref absent.key\nquit\n";
+    const std::string command = std::string(RUNTIME_DEMO_BINARY) + " --headless --window 270x480 --data-dir " +
+                                (dir / "data").string() + " --script " + script.string() + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        output += buffer;
+    }
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("tap \"DemoButton\" at 135 115 hit \"DemoButton\""), std::string::npos) << output;
+    EXPECT_NE(output.find("\"Status\" active rect=(22.5, 52.5, 225, 25) text=\"Moves: 1\""), std::string::npos) << output;
+    EXPECT_NE(output.find("pref \"absent.key\" absent"), std::string::npos) << output;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+
+    std::ofstream(script) << "tap NoSuchButton\n";
+    const int missing = std::system((std::string(RUNTIME_DEMO_BINARY) + " --headless --data-dir " + (dir / "data").string() +
+                                     " --script " + script.string() + " >/dev/null 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(missing), 1);
+    std::filesystem::remove_all(dir);
+}
+#endif
+
+} // namespace
+} // namespace rt::test
