@@ -48,7 +48,10 @@ Vector3 RectTransform::LocalPosition() const
 
 void RectTransform::SetLocalPosition(Vector3 value)
 {
-    localZ_ = value.z;
+    if (value.z != localZ_) {
+        localZ_ = value.z;
+        Redraw::Request();
+    }
     SetAnchoredPosition(value.XY() - AnchorReference());
 }
 
@@ -78,27 +81,35 @@ void RectTransform::SetSizeDelta(Vector2 value)
 
 void RectTransform::SetAnchorMin(Vector2 value)
 {
-    anchorMin_ = value;
-    Redraw::Request();
+    if (value != anchorMin_) {
+        anchorMin_ = value;
+        Redraw::Request();
+    }
 }
 
 void RectTransform::SetAnchorMax(Vector2 value)
 {
-    anchorMax_ = value;
-    Redraw::Request();
+    if (value != anchorMax_) {
+        anchorMax_ = value;
+        Redraw::Request();
+    }
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 {
-    anchorMin_ = min;
-    anchorMax_ = max;
-    Redraw::Request();
+    if (min != anchorMin_ || max != anchorMax_) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+        Redraw::Request();
+    }
 }
 
 void RectTransform::SetPivot(Vector2 value)
 {
-    pivot_ = value;
-    Redraw::Request();
+    if (value != pivot_) {
+        pivot_ = value;
+        Redraw::Request();
+    }
 }
 
 Vector2 RectTransform::OffsetMin() const
