@@ -160,6 +160,11 @@ void Engine::QueueDestroy(GameObject* object)
     destroyQueue_.emplace_back(object);
 }
 
+void Engine::QueueDestroy(GameObject* object, float delay)
+{
+    timedDestroyQueue_.emplace_back(Time::TimeSinceStart() + delay, Ref<GameObject>(object));
+}
+
 void Engine::QueueDestroy(Component* component)
 {
     componentDestroyQueue_.emplace_back(component);
@@ -216,6 +221,15 @@ void Engine::DestroyNow(Component* component)
 
 void Engine::FlushDestroyed()
 {
+    if (!timedDestroyQueue_.empty()) {
+        const double now = Time::TimeSinceStart();
+        for (auto& [when, ref] : timedDestroyQueue_) {
+            if (when <= now) {
+                GameObject::Destroy(ref.Get());
+            }
+        }
+        std::erase_if(timedDestroyQueue_, [now](const auto& entry) { return entry.first <= now || !entry.second; });
+    }
     auto components = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
     for (auto& ref : components) {

@@ -76,6 +76,7 @@ public:
     std::vector<std::unique_ptr<GameObject>>& Roots() { return roots_; }
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
+    void QueueDestroy(GameObject* object, float delay);
     void DestroyNow(GameObject* object);
     void DestroyNow(Component* component);
     // Scene loading (through SceneManager).
@@ -104,6 +105,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<std::pair<double, Ref<GameObject>>> timedDestroyQueue_;
     RoutineScheduler routines_;
     EventSystem events_;
     std::vector<InputEvent> injected_;

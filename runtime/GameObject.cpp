@@ -31,6 +31,13 @@ void GameObject::Destroy(GameObject* object)
     }
 }
 
+void GameObject::Destroy(GameObject* object, float delay)
+{
+    if (object != nullptr) {
+        Engine::Current().QueueDestroy(object, delay);
+    }
+}
+
 void GameObject::Destroy(Component* component)
 {
     if (component != nullptr) {

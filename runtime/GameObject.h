@@ -25,6 +25,8 @@ public:
     // Destroyed at the end of the frame (its components first get OnDisable and OnDestroy then).
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
+    // Destroyed at the end of the first frame at least `delay` seconds of scaled time from now.
+    static void Destroy(GameObject* object, float delay);
     static void DestroyImmediate(GameObject* object);
     static void DestroyImmediate(Component* component);
     // Keeps a root object (and so its subtree) across scene loads; a child's root is kept.
