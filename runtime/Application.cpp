@@ -11,8 +11,12 @@ void Application::Quit()
 
 void Application::MoveToBackground()
 {
-    Engine::Current().GetBackend().Minimize();
-    Engine::Current().SetApplicationPause(true);
+    Backend& backend = Engine::Current().GetBackend();
+    backend.Minimize();
+    // A window reports its own minimising; without one the pause is told here.
+    if (backend.IsHeadless()) {
+        Engine::Current().SetApplicationPause(true);
+    }
 }
 
 bool Application::IsHeadless()

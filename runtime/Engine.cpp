@@ -303,6 +303,9 @@ void Engine::ProcessEvents()
         case InputEvent::Kind::FocusChanged:
             SetApplicationFocus(e.focused);
             break;
+        case InputEvent::Kind::PauseChanged:
+            SetApplicationPause(e.paused);
+            break;
         case InputEvent::Kind::Quit:
             Quit();
             break;

@@ -10,7 +10,7 @@ namespace rt {
 // One raw event from a backend (or a test, or the automation driver). Positions are screen pixels with the
 // origin at the lower-left corner. Mouse and touch both arrive as pointer events; the mouse is pointer 0.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp, Text, FocusChanged, Quit };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp, Text, FocusChanged, PauseChanged, Quit };
 
     Kind kind = Kind::PointerMove;
     Vector2 position;
@@ -19,6 +19,7 @@ struct InputEvent {
     std::string text;
     float scroll = 0.0f;
     bool focused = true;
+    bool paused = false;
 
     static InputEvent Pointer(Kind kind, Vector2 position, int pointerId = 0)
     {

@@ -163,6 +163,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events)
                 events.push_back(InputEvent::Key(InputEvent::Kind::KeyDown, KeyCode::Backspace));
             }
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: {
+            InputEvent pause;
+            pause.kind = InputEvent::Kind::PauseChanged;
+            pause.paused = e.type == SDL_APP_WILLENTERBACKGROUND;
+            events.push_back(pause);
+            break;
+        }
         case SDL_TEXTINPUT:
             events.push_back(InputEvent::TextInput(e.text.text));
             break;
@@ -176,9 +184,18 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events)
                 events.push_back(focus);
                 break;
             }
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_RESTORED: {
+                // A minimised window is the desktop's form of an app sent to the background.
+                InputEvent pause;
+                pause.kind = InputEvent::Kind::PauseChanged;
+                pause.paused = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                events.push_back(pause);
+                forceRedraw_ = true;
+                break;
+            }
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_RESTORED:
                 forceRedraw_ = true;
                 break;
             default:
