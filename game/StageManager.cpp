@@ -1,0 +1,588 @@
+#include "game/StageManager.h"
+
+#include <algorithm>
+
+#include "calendar/CalendarParser.h"
+#include "calendar/SolutionAsset.h"
+#include "commands/CommandLinks.h"
+#include "commands/CommandsPair.h"
+#include "commands/MoveCardCommand.h"
+#include "commands/MoveHintCommand.h"
+#include "commands/ShakeCardCommand.h"
+#include "commands/TurnCardCommand.h"
+#include "engine/Utils.h"
+#include "game/CardHasChild.h"
+#include "game/DebugGame.h"
+#include "game/GameFlowDispatcher.h"
+#include "persistence/GameSettings.h"
+#include "persistence/PlayerPrefAPI.h"
+#include "runtime/GameObject.h"
+#include "runtime/Time.h"
+#include "runtime/Wait.h"
+#include "stats/StatsSettings.h"
+
+using SolitaireEngine::ContractCommand;
+
+namespace {
+
+constexpr int DRAW_STEP_ID = -99;
+constexpr int RECYCLE_STEP_ID = 0;
+constexpr int REPLAY_MOVE = 0;
+constexpr int REPLAY_DRAW = 1;
+constexpr int REPLAY_RECYCLE = 2;
+constexpr int NEW_GAME_BUTTON_COLOR = 2;
+constexpr int RESTART_BUTTON_COLOR = 0;
+
+} // namespace
+
+StageManager* StageManager::cached = nullptr;
+
+StageManager::StageManager(StageLinks stageLinks) : links(stageLinks.WithStandIns()) {
+    hud = links.hud;
+    viewer = links.viewer;
+    manager = this;
+    managerLogic = std::make_unique<ManagerLogic>(*links.hud);
+}
+
+StageManager::~StageManager() {
+    if (cached == this) cached = nullptr;
+    if (DebugGame::instance && DebugGame::instance->game2 == engineDebug.get()) DebugGame::instance->StopTesting();
+}
+
+StageManager* StageManager::Instance() {
+    if (!cached) {
+        if (rt::GameObject* object = rt::GameObject::Find(OBJECT_NAME)) cached = object->GetComponent<StageManager>();
+    }
+    return cached;
+}
+
+void StageManager::Start() {
+    GameSettings::Instance().isGameStarted = false;
+    commandUpdater = CommandListUpdater::instanse;
+    if (!commandUpdater) commandUpdater = gameObject->AddComponent<CommandListUpdater>();
+}
+
+void StageManager::Update() {
+    if (!solitaire) return;
+    const GameSettings& settings = GameSettings::Instance();
+    if (!settings.isGameStarted || managerLogic->isGameWin) return;
+    if (managerLogic->UpdateTimers(rt::Time::DeltaTime()) && HasHint()) {
+        viewer->BlinkCard(GetRandomHint());
+        managerLogic->isAllowBlinkHint = false;
+    }
+    CheckFinihUpdate();
+}
+
+// ---- Deals ----
+
+DealContract StageManager::CreateDealContract() {
+    static const std::string FACE_UP = "1";
+    static const std::string FACE_DOWN = "0";
+    static const std::string NO_CARD = " ";
+    DealContract contract;
+    for (std::size_t row = 0; row < contract.size(); ++row) {
+        for (std::size_t column = 0; column < contract[row].size(); ++column) {
+            const std::string& cell = column == row ? FACE_UP : column > row ? FACE_DOWN : NO_CARD;
+            contract[row][column] = cell;
+        }
+    }
+    return contract;
+}
+
+void StageManager::OnNewGame() {
+    viewer->UnblinkAll();
+    links.view->RemoveCards();
+    StartRoutine(DealRoutine());
+}
+
+rt::Routine StageManager::DealRoutine() {
+    // The board finishes removing the old cards before the new ones are built.
+    co_await rt::Wait::EndOfFrame();
+    // Whatever led here, the history and any list belong to the deal being replaced.
+    executor.Reset();
+    if (commandUpdater) commandUpdater->Reset();
+    InitSolitaire();
+    InitHUD();
+    managerLogic->InitScoring();
+    InitViewer();
+    commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(*solitaire, *manager, *viewer, Board());
+    SetDeckImage();
+    RestartDebugGame();
+}
+
+void StageManager::InitSolitaire() {
+    GameSettings& settings = GameSettings::Instance();
+    if (settings.calendarData[0].empty()) {
+        SolutionAsset asset(settings.isOneCardSet ? settings.textAssetOneCard.Text()
+                                                  : settings.textAssetThreeCards.Text());
+        settings.calendarData = asset.Get();
+    }
+    PlayerPrefAPI::Set();
+    auto deck = CalendarParser::DeckParse(settings.calendarData[0]);
+    auto solution = CalendarParser::SolutionCommandsParse(settings.calendarData[1]);
+    if (DebugGame::instance && engineDebug && DebugGame::instance->game2 == engineDebug.get()) {
+        DebugGame::instance->StopTesting();
+    }
+    commandBuilder.reset();
+    engineDebug.reset();
+    tableBoard.reset();
+    if (links.board) {
+        solitaire = std::make_unique<SolitaireEngine::Solitaire>(std::move(deck), std::move(solution), *links.board);
+    } else {
+        solitaire = std::make_unique<SolitaireEngine::Solitaire>(std::move(deck), std::move(solution));
+        tableBoard = std::make_unique<SolitaireEngine::TableBoard>(solitaire->GetData());
+    }
+    engineDebug = std::make_unique<SolitaireDebugGame>(*solitaire);
+}
+
+void StageManager::InitHUD() {
+    hud = links.hud;
+    hud->ResetStatusBars();
+}
+
+void StageManager::InitViewer() {
+    const auto holders = solitaire->GetStackHolderId();
+    viewer->Init(holders.NULL_CARD(), holders.DECK_STACK_HOLDER(), holders.FOUNDATION_STACK_HOLDER(),
+                 holders.TABLEAU_STACK_HOLDER(), solitaire->GetStartingCards(), dealContract);
+}
+
+void StageManager::SetDeckImage() {
+    links.view->SetDeckImage(GameSettings::Instance().isStandardSet || managerLogic->HasDeckTurn());
+}
+
+void StageManager::RestartDebugGame() {
+    if (!DebugGame::instance) return;
+    DebugGame::instance->StopTesting();
+    if (links.boardDebug && engineDebug) DebugGame::instance->StartTesting(links.boardDebug, engineDebug.get());
+}
+
+void StageManager::ResetActivity() {
+    executor.Reset();
+    if (commandUpdater) commandUpdater->Reset();
+    viewer->UnblinkAll();
+    links.view->ResetView();
+    isAutoCompleteRunning = false;
+}
+
+void StageManager::OnRestartGame() {
+    managerLogic->InitScoring();
+    InitHUD();
+    solitaire->Restart();
+    viewer->Restart(solitaire->GetStartingCardsId(), [] {});
+    RestartDebugGame();
+}
+
+void StageManager::GeneralRestartGame() {
+    ResetActivity();
+    OnRestartGame();
+}
+
+void StageManager::GeneralNewGame() {
+    ResetActivity();
+    hud->VisibleButtonComplete(false);
+    OnNewGame();
+}
+
+void StageManager::GeneralBackToCalendar() {
+    ResetActivity();
+    GameSettings::Instance().isGameStarted = false;
+    if (GameFlowDispatcher::instance) {
+        GameFlowDispatcher::instance->FromManagerToCalendar();
+    } else {
+        links.popUps->ShowCalendar();
+    }
+}
+
+void StageManager::OnBreakGameReturnToCalendarClose() {
+    GameSettings::Instance().isCalendarGame = false;
+    links.popUps->Close();
+    managerLogic->SetStopStatsAndSetting();
+    GeneralBackToCalendar();
+}
+
+void StageManager::OnNewGamePressed() {
+    links.sound->Up();
+    GeneralNewGame();
+}
+
+void StageManager::OnRestartPressed() {
+    CommandLinks::ContinueModeGame().ClearAllDataCard(false);
+    GeneralRestartGame();
+}
+
+void StageManager::OnBackToMenuPressed() {
+    GameSettings& settings = GameSettings::Instance();
+    if (settings.isCalendarGame) {
+        OnBreakGameReturnToCalendarClose();
+        return;
+    }
+    ResetActivity();
+    settings.isMenu = true;
+}
+
+void StageManager::OnDailyChallengePressed() { OnBreakGameReturnToCalendarClose(); }
+
+void StageManager::OnOptionsPressed() {
+    GameSettings::Instance().isMenu = false;
+    links.popUps->ShowSettings();
+}
+
+void StageManager::OnStatisticPressed() { links.popUps->ShowStats(); }
+
+void StageManager::AddStatusGame(int score, float timer, int move) {
+    managerLogic->SetBeginMove(move);
+    managerLogic->SetBeginTimer(timer);
+    managerLogic->AddScore(score);
+}
+
+void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) {
+    if (!solitaire) return;
+    if (!commandBuilder) {
+        commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(*solitaire, *manager, *viewer, Board());
+    }
+    if (commandCase == REPLAY_RECYCLE) {
+        executor.Execute(commandBuilder->CreateTurnDeckCommand(), true);
+    } else if (commandCase == REPLAY_DRAW) {
+        executor.Execute(commandBuilder->CreateShiftDeckCommand(parent_id), true);
+    } else if (commandCase == REPLAY_MOVE) {
+        executor.Execute(std::make_unique<CommandsPair>(
+                             std::make_unique<MoveCardCommand>(*viewer, id, near_id, parent_id, true),
+                             std::make_unique<TurnCardCommand>(*viewer, parent_id, isOpen)),
+                         true);
+    }
+}
+
+// ---- The rules side of the commands ----
+
+bool StageManager::IsLoading() const { return !CommandLinks::ContinueModeGame().IsLoadSuccess(); }
+
+void StageManager::Move(int idFrom, int idTo) {
+    if (!IsLoading()) solitaire->Move(idFrom, idTo);
+}
+
+void StageManager::TurnCard(int id) {
+    if (!IsLoading()) solitaire->TurnCard(id);
+}
+
+void StageManager::ShiftDeck() {
+    if (!IsLoading()) solitaire->ShiftDeck();
+}
+
+void StageManager::UndoShiftDeck() {
+    if (!IsLoading()) solitaire->UndoShiftDeck();
+}
+
+void StageManager::ReverseDeck(bool isOpenCard) {
+    if (IsLoading()) return;
+    GameSettings& settings = GameSettings::Instance();
+    if (!isOpenCard) {
+        links.sound->Down();
+        ++settings.countDeckTurn;
+    } else {
+        links.sound->Up();
+        --settings.countDeckTurn;
+    }
+    PlayerPrefAPI::Set();
+    SetDeckImage();
+    solitaire->ReverseDeck(isOpenCard);
+}
+
+void StageManager::Score(int score) { managerLogic->AddScore(score); }
+
+void StageManager::SetThronCardMove(int id, bool isMoved) { solitaire->SetThronCardMove(id, isMoved); }
+
+void StageManager::SetCommunityCardMove(int id, bool isMoved) { solitaire->SetCommunityCardMove(id, isMoved); }
+
+// ---- Player actions ----
+
+const SolitaireEngine::IBoard& StageManager::Board() const {
+    return links.board ? *links.board : *tableBoard;
+}
+
+bool StageManager::IsParentOpen(int parent_id) const {
+    const auto parent = Board().FindObject(parent_id);
+    return parent && !parent->isRoot && parent->isOpened;
+}
+
+void StageManager::PlayerMove(int id, int destination, int parent_id) {
+    const bool isOpen = IsParentOpen(parent_id);
+    CommandLinks::ContinueModeGame().AddDataStep(id, destination, parent_id, isOpen);
+    links.view->SetSpeed(MovementSpeed::Move);
+    executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, destination, parent_id, isOpen, true),
+                     true);
+    managerLogic->AddMoves();
+}
+
+void StageManager::OnClickCard(int id, int parent_id) {
+    managerLogic->StartCountGame();
+    if (!GameSettings::Instance().isAutoTapMoveSet && !isAutoCompleteRunning) return;
+    if (solitaire->HasBetterPlace(id)) {
+        PlayerMove(id, solitaire->GetBetterPlace(id), parent_id);
+        return;
+    }
+    links.sound->MissCard();
+    executor.Execute(std::make_unique<ShakeCardCommand>(*viewer, id), false);
+}
+
+void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id,
+                              rt::GameObject* cardItem) {
+    const auto dragged = Board().FindObject(id);
+    const bool blocked = dragged && dragged->hasChildCard && cardItem &&
+                         cardItem->GetComponentInParent<CardHasChild>() != nullptr;
+    if (!blocked) {
+        managerLogic->StartCountGame();
+        for (const int entry : nearest_cards_id) {
+            if (entry == id || entry == parent_id || entry == SolitaireEngine::Data::NULL_CARD) {
+                throw std::invalid_argument("Invalid near card!");
+            }
+            if (solitaire->CanAttach(id, entry)) {
+                PlayerMove(id, entry, parent_id);
+                return;
+            }
+        }
+    }
+    links.sound->MissCard();
+    executor.Execute(std::make_unique<MoveCardCommand>(*viewer, id, parent_id, parent_id, true), false);
+}
+
+void StageManager::OnClickDeck() {
+    links.sound->TouchCard();
+    if (solitaire->IsDeckEmpty()) return;
+    managerLogic->StartCountGame();
+    links.view->SetSpeed(MovementSpeed::Deck);
+    const bool isOneCardSet = GameSettings::Instance().isOneCardSet;
+    const int times = isOneCardSet ? 1 : std::min(DRAW_THREE, solitaire->DeckRestCardsCount());
+    auto command = isOneCardSet ? commandBuilder->CreateShiftDeckCommand() : commandBuilder->CreateShiftDeckCommand(times);
+    CommandLinks::ContinueModeGame().AddDataStep(DRAW_STEP_ID, DRAW_STEP_ID, times, false);
+    executor.Execute(std::move(command), true);
+    managerLogic->AddMoves();
+}
+
+void StageManager::OnTurnDeck() {
+    links.sound->TouchCard();
+    if (!solitaire->IsDeckEmpty()) return;
+    managerLogic->StartCountGame();
+    if (!GameSettings::Instance().isStandardSet && !managerLogic->HasDeckTurn()) {
+        links.sound->MissCard();
+        return;
+    }
+    auto command = commandBuilder->CreateTurnDeckCommand();
+    CommandLinks::ContinueModeGame().AddDataStep(RECYCLE_STEP_ID, RECYCLE_STEP_ID, RECYCLE_STEP_ID, false);
+    executor.Execute(std::move(command), true);
+    managerLogic->AddMoves();
+}
+
+void StageManager::OnClickAnywhere() {
+    viewer->UnblinkAll();
+    managerLogic->StartCountGame();
+}
+
+void StageManager::OnUndoPressed() {
+    links.sound->Up();
+    if (!executor.HasCommands()) return;
+    links.view->SetSpeed(MovementSpeed::Undo);
+    executor.Unexecute();
+    managerLogic->AddMoves();
+}
+
+// ---- Hints ----
+
+std::vector<ContractCommand> StageManager::GetHints() {
+    auto hints = solitaire->GetHints();
+    if (!hints.empty()) return hints;
+    if (solitaire->HasHintInDeck(GameSettings::Instance().isOneCardSet) && !solitaire->IsDeckEmpty()) {
+        return {ContractCommand(ContractCommand::State::ShiftDeckOnece, solitaire->GetLastClosedCardInDeck())};
+    }
+    return {};
+}
+
+int StageManager::GetRandomHint() {
+    SolitaireEngine::Utils utils;
+    return utils.RandomElement(GetHints()).IdFrom();
+}
+
+void StageManager::OnHintsPressed() {
+    managerLogic->StartCountGame();
+    commandUpdater->Reset();
+    std::vector<std::unique_ptr<ICommand>> list;
+    for (const ContractCommand& hint : GetHints()) {
+        if (hint.Action() == ContractCommand::State::ShiftDeckOnece) {
+            viewer->BlinkCard(hint.IdFrom());
+            managerLogic->isAllowBlinkHint = false;
+            return;
+        }
+        list.push_back(std::make_unique<MoveHintCommand>(*viewer, hint.IdFrom(), hint.IdTo()));
+    }
+    links.view->SetSpeed(MovementSpeed::Hint);
+    hud->setTrigger(false, [this] {
+        commandUpdater->Reset();
+        hud->HideTrigger();
+    });
+    commandUpdater->ExecuteList(std::move(list), nullptr, [this] { hud->HideTrigger(); });
+}
+
+// ---- Per-frame check, auto-complete, solution ----
+
+void StageManager::runAter(std::function<void()> runnable, float seconds) {
+    StartRoutine(RunAfter(std::move(runnable), seconds));
+}
+
+rt::Routine StageManager::RunAfter(std::function<void()> runnable, float seconds) {
+    co_await rt::Wait::Seconds(seconds);
+    if (runnable) runnable();
+}
+
+void StageManager::CheckFinihUpdate() {
+    if (managerLogic->isAllowAutoComplete && solitaire->IsCommunityHasAllOpenCard()) {
+        managerLogic->isAllowAutoComplete = false;
+        runAter([this] { PopUpAutoComplete(); }, AUTO_COMPLETE_OFFER_DELAY);
+    }
+    if (managerLogic->isAllowFinish && solitaire->IsComplete()) {
+        managerLogic->isAllowFinish = false;
+        runAter([this] { OnGameCompleted(); }, GAME_COMPLETED_DELAY);
+    }
+}
+
+bool StageManager::IsRuleAprooveAutoComplete() const { return solitaire->IsCommunityHasAllOpenCard(); }
+
+void StageManager::VisibleButtonComplete() {
+    runAter(
+        [this] {
+            if (!IsRuleAprooveAutoComplete()) {
+                hud->VisibleButtonComplete(false);
+                managerLogic->isAllowAutoComplete = true;
+            }
+        },
+        AUTO_COMPLETE_RECHECK_DELAY);
+}
+
+void StageManager::PopUpAutoComplete() { hud->VisibleButtonComplete(true); }
+
+void StageManager::AutoCompleteGame() {
+    managerLogic->isAllowBlinkHint = false;
+    viewer->UnblinkAll();
+    links.view->SetSpeed(MovementSpeed::AutoComplete);
+    isAutoCompleteRunning = true;
+    links.view->AutoMoveCard();
+    hud->VisibleButtonComplete(false);
+    hud->setTrigger(false, nullptr);
+}
+
+void StageManager::OnSolutionPressed() {
+    links.sound->Up();
+    viewer->UnblinkAll();
+    StartRoutine(ShowSolution());
+}
+
+rt::Routine StageManager::ShowSolution() {
+    GeneralRestartGame();
+    hud->SetSolutionLayout(true);
+    co_await rt::Wait::Seconds(SOLUTION_START_DELAY);
+    links.view->SetSpeed(MovementSpeed::Solution1x);
+    auto list =
+        commandBuilder->ConvertContractCommandToICommand(solitaire->GetSolution(), GameSettings::Instance().isOneCardSet);
+    hud->setTrigger(false, nullptr);
+    commandUpdater->ExecuteList(std::move(list), nullptr, [this] { PopUpExitSolution(); });
+    managerLogic->isAllowAutoComplete = false;
+    managerLogic->isAllowFinish = false;
+}
+
+void StageManager::OnExitSolution() {
+    commandUpdater->Pause();
+    PopUpExitSolution();
+}
+
+void StageManager::PopUpExitSolution() {
+    links.popUps->ShowDialog("DONE", "Would you like to start a new game?",
+                             {{"New Game", NEW_GAME_BUTTON_COLOR, [this] { OnSolutionNewGame(); }},
+                              {"Restart", RESTART_BUTTON_COLOR, [this] { OnSolutionRestart(); }}});
+}
+
+void StageManager::OnSolutionNewGame() {
+    CommandLinks::ContinueModeGame().ClearAllDataCard(true);
+    links.popUps->Close();
+    managerLogic->SetStopStatsAndSetting();
+    GeneralNewGame();
+}
+
+void StageManager::OnSolutionRestart() {
+    CommandLinks::ContinueModeGame().ClearAllDataCard(true);
+    links.popUps->Close();
+    GeneralRestartGame();
+}
+
+void StageManager::OnComplete80() {
+    const bool isOneCardSet = GameSettings::Instance().isOneCardSet;
+    const auto& solution = solitaire->GetSolution();
+    const int total = static_cast<int>(commandBuilder->ConvertContractCommandToICommand(solution, isOneCardSet).size());
+    // Each step is built just before it runs, so that its undo returns the card to where it lay then.
+    int executed = 0;
+    for (const ContractCommand& step : solution) {
+        for (auto& command : commandBuilder->ConvertContractCommandToICommand({step}, isOneCardSet)) {
+            if (executed >= total - COMPLETE80_LEFT_COMMANDS) return;
+            executor.Execute(std::move(command), true);
+            ++executed;
+        }
+    }
+}
+
+// ---- Game completion ----
+
+void StageManager::OnGameCompleted() {
+    managerLogic->isGameWin = true;
+    const int seconds = static_cast<int>(managerLogic->timer);
+    const auto type = static_cast<std::size_t>(managerLogic->GetSolitaireType());
+    const int shortest = StatsSettings::Instance().shortestTime.at(type);
+    isBestTime = seconds < shortest || shortest == 0;
+    managerLogic->AddScoreTimeBonus();
+    managerLogic->SetStopStatsAndSetting();
+    managerLogic->SetStatsStreak();
+    managerLogic->SetStatsScoreAndTime(managerLogic->score, seconds, managerLogic->moves);
+    links.sound->Win();
+    hud->VisibleLayout(false);
+    hud->SetSolutionLayout(false);
+    links.popUps->ShowWin([this] { OnCardDance(); });
+}
+
+void StageManager::OnCardDance() {
+    if (!GameSettings::Instance().isCongratsScreenSet) {
+        OnGameCompletedAction();
+        return;
+    }
+    links.sound->Claps();
+    links.view->ShowDance([this] { OnGameCompletedAction(); });
+}
+
+void StageManager::OnGameCompletedAction() {
+    links.popUps->ShowGameResult(GameSettings::Instance().isCalendarGame, managerLogic->isGameWin);
+}
+
+void StageManager::OnNoUsefulHintsPressed() {
+    managerLogic->isGameWin = false;
+    managerLogic->SetStopStatsAndSetting();
+    hud->SetSolutionLayout(false);
+    OnGameCompletedAction();
+}
+
+// ---- Plain operations ----
+
+void StageManager::OnReturnContinue() { links.popUps->Close(); }
+
+void StageManager::OnStageCancel() { links.popUps->Close(); }
+
+void StageManager::OnManual() { links.popUps->Close(); }
+
+void StageManager::OnReturnSolution() {
+    links.popUps->Close();
+    StartRoutine(ShowSolution());
+}
+
+void StageManager::OnReturnRetry() {
+    links.popUps->Close();
+    GeneralRestartGame();
+}
+
+void StageManager::OnReturnReplay() {
+    links.popUps->Close();
+    GeneralRestartGame();
+}

@@ -1,0 +1,87 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "calendar/CalendarParser.h"
+#include "tests/game/StageFixture.h"
+
+namespace {
+
+const std::string EXIT_DIALOG = "Dialog DONE: Would you like to start a new game?";
+constexpr int SHIPPED_DEALS_PER_MODE = 12;
+
+class SolutionPlaybackTest : public StageFixture {
+protected:
+    // Starts the playback and steps ten frames at a time until the exit dialog opens.
+    void PlaySolution() {
+        stage->OnSolutionPressed();
+        const int limit = 20000;
+        for (int step = 0; step < limit && !scene.Called(EXIT_DIALOG); ++step) engine.StepFrames(10);
+    }
+};
+
+TEST_F(SolutionPlaybackTest, FixtureDealsPlayToACompleteTableWithoutAWin) {
+    for (const bool drawOne : {true, false}) {
+        SCOPED_TRACE(drawOne ? "draw 1" : "draw 3");
+        settings->isOneCardSet = drawOne;
+        scene.calls.clear();
+        DealRun();
+        Tap(DealFixture::IdOf(1, DealFixture::CLUBS));
+        PlaySolution();
+        ASSERT_TRUE(scene.Called(EXIT_DIALOG));
+        EXPECT_TRUE(stage->solitaire->IsComplete());
+        // The playback restarted the deal first, so the tap before it is gone and nothing paid.
+        EXPECT_EQ(stage->managerLogic->score, 0);
+        EXPECT_EQ(stage->managerLogic->moves, 0);
+        StepSeconds(2);
+        EXPECT_FALSE(scene.Called("ShowWin"));
+        EXPECT_FALSE(scene.Called("ShowComplete"));
+        EXPECT_FALSE(stage->executor.HasCommands());
+    }
+}
+
+TEST_F(SolutionPlaybackTest, ExitDialogLeadsToARestartOrANewDeal) {
+    DealRun();
+    PlaySolution();
+    ASSERT_EQ(scene.dialogButtons.size(), 2u);
+    EXPECT_EQ(scene.dialogButtons[0].name, "New Game");
+    EXPECT_EQ(scene.dialogButtons[0].color, 2);
+    EXPECT_EQ(scene.dialogButtons[1].name, "Restart");
+    EXPECT_EQ(scene.dialogButtons[1].color, 0);
+    scene.dialogButtons[1].callback();
+    EXPECT_EQ(stage->solitaire->GetStartingCardsId().size(), 52u);
+    EXPECT_FALSE(stage->solitaire->IsComplete());
+    EXPECT_EQ(stage->solitaire->DeckRestCardsCount(), 24);
+}
+
+// The prepared deals that ship with the game, each played through its stored solution frame by frame.
+TEST_F(SolutionPlaybackTest, ShippedDealsPlayToACompleteTable) {
+    int played = 0;
+    for (const bool drawOne : {true, false}) {
+        const std::filesystem::path file = drawOne ? "assets/deals/draw1.txt" : "assets/deals/draw3.txt";
+        std::ifstream in(file, std::ios::binary);
+        if (!in) continue;
+        std::stringstream text;
+        text << in.rdbuf();
+        settings->isOneCardSet = drawOne;
+        std::istringstream lines(text.str());
+        std::string deck, solution;
+        for (int deal = 0; deal < SHIPPED_DEALS_PER_MODE && std::getline(lines, deck) && std::getline(lines, solution);
+             ++deal) {
+            if (!deck.empty() && deck.back() == '\r') deck.pop_back();
+            if (!solution.empty() && solution.back() == '\r') solution.pop_back();
+            SCOPED_TRACE(file.string() + " deal " + std::to_string(deal));
+            scene.calls.clear();
+            settings->calendarData = {deck, solution};
+            stage->OnNewGame();
+            engine.StepFrames(1);
+            PlaySolution();
+            ASSERT_TRUE(scene.Called(EXIT_DIALOG));
+            EXPECT_TRUE(stage->solitaire->IsComplete());
+            ++played;
+        }
+    }
+    if (played == 0) GTEST_SKIP() << "no prepared deals in assets/deals yet";
+}
+
+} // namespace
