@@ -1,0 +1,13 @@
+#include "app/SceneRegistry.h"
+
+#include "app/SplashScene.h"
+#include "app/StageScene.h"
+#include "runtime/SceneManager.h"
+#include "services/SplashScreen.h"
+
+static_assert(std::string_view(SceneRegistry::STAGE_SCENE) == SplashScreen::STAGE_SCENE);
+
+void SceneRegistry::RegisterAll() {
+    rt::SceneManager::RegisterScene(SPLASH_SCENE, SplashScene::Build);
+    rt::SceneManager::RegisterScene(STAGE_SCENE, StageScene::Build);
+}
