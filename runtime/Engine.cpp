@@ -310,12 +310,14 @@ void Engine::ProcessEvents()
             Quit();
             break;
         case InputEvent::Kind::PointerDown:
-            Input::pressed_ = true;
+            Input::pressedIds_.insert(e.pointerId);
+            Input::pointerDown_ = true;
             Input::pointer_ = e.position;
             events_.Handle(e);
             break;
         case InputEvent::Kind::PointerUp:
-            Input::pressed_ = false;
+            Input::pressedIds_.erase(e.pointerId);
+            Input::pointerUp_ = true;
             Input::pointer_ = e.position;
             events_.Handle(e);
             break;

@@ -7,7 +7,7 @@ void Input::Reset()
     held_.clear();
     BeginFrame();
     pointer_ = {};
-    pressed_ = false;
+    pressedIds_.clear();
     multiTouch_ = true;
 }
 
@@ -16,6 +16,8 @@ void Input::BeginFrame()
     down_.clear();
     up_.clear();
     typed_.clear();
+    pointerDown_ = false;
+    pointerUp_ = false;
 }
 
 } // namespace rt

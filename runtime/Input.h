@@ -17,7 +17,11 @@ public:
     // Text typed this frame (UTF-8).
     static const std::string& InputString() { return typed_; }
     static Vector2 PointerPosition() { return pointer_; }
-    static bool PointerPressed() { return pressed_; }
+    // Held down now; went down this frame; came up this frame (any pointer: the mouse or a finger).
+    static bool PointerPressed() { return !pressedIds_.empty(); }
+    static bool GetPointerDown() { return pointerDown_; }
+    static bool GetPointerUp() { return pointerUp_; }
+    static int TouchCount() { return static_cast<int>(pressedIds_.size()); }
     // Off: only the first finger down is followed; further fingers are ignored until it lifts.
     static bool MultiTouchEnabled() { return multiTouch_; }
     static void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
@@ -31,7 +35,9 @@ private:
     static inline std::set<KeyCode> up_;
     static inline std::string typed_;
     static inline Vector2 pointer_;
-    static inline bool pressed_ = false;
+    static inline std::set<int> pressedIds_;
+    static inline bool pointerDown_ = false;
+    static inline bool pointerUp_ = false;
     static inline bool multiTouch_ = true;
 };
 

@@ -18,6 +18,7 @@ namespace rt {
 namespace {
 constexpr std::size_t TEXT_CACHE_LIMIT = 512;
 constexpr std::size_t SPRITE_CACHE_LIMIT = 1024;
+constexpr int SVG_STEPS_PER_OCTAVE = 8;
 
 SDL_Color ToSdl(Color c)
 {
@@ -28,6 +29,18 @@ SDL_Color ToSdl(Color c)
 float Scale(const Matrix2D& m, bool horizontal)
 {
     return horizontal ? std::sqrt(m.a * m.a + m.b * m.b) : std::sqrt(m.c * m.c + m.d * m.d);
+}
+
+// Sizes rounded up to one of about eight steps per doubling, so a scale animation renders an SVG a few times
+// rather than once per frame; the renderer scales the nearest size down by at most a few per cent.
+int QuantisedSize(int size)
+{
+    int octave = 1;
+    while (octave * 2 <= size) {
+        octave *= 2;
+    }
+    const int step = std::max(1, octave / SVG_STEPS_PER_OCTAVE);
+    return (size + step - 1) / step * step;
 }
 
 bool EndsWith(const std::string& s, const std::string& tail)
@@ -87,6 +100,10 @@ void SdlRenderTarget::FillRect(const Matrix2D& world, Rect local, Color color)
 SDL_Texture* SdlRenderTarget::SpriteTexture(const Sprite& sprite, int width, int height)
 {
     const bool svg = !sprite.IsFromPixels() && EndsWith(sprite.Path(), ".svg");
+    if (svg) {
+        width = QuantisedSize(width);
+        height = QuantisedSize(height);
+    }
     // Pixel pictures and PNGs exist at one size; only SVGs are rendered per size.
     const auto key = svg ? std::make_tuple(sprite.Id(), width, height) : std::make_tuple(sprite.Id(), 0, 0);
     if (const auto it = sprites_.find(key); it != sprites_.end()) {

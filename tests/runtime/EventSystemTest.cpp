@@ -201,6 +201,11 @@ TEST_F(EventSystemTest, SecondFingerIsIgnoredWithMultiTouchOff)
     engine->Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, {150, 1000}, 2));
     engine->StepFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"Card down", "Left down"}));
+    EXPECT_EQ(Input::TouchCount(), 2);
+    EXPECT_TRUE(Input::GetPointerDown());
+    engine->StepFrames(1);
+    EXPECT_FALSE(Input::GetPointerDown()) << "a frame flag";
+    EXPECT_TRUE(Input::PointerPressed());
 }
 
 TEST_F(EventSystemTest, PressedObjectDestroyedMidPressIsSafe)
