@@ -4,6 +4,7 @@
 #include "tools/dealgen/SolutionText.h"
 #include "tools/dealgen/SolutionVerifier.h"
 
+#include <atomic>
 #include <climits>
 #include <stdexcept>
 #include <thread>
@@ -14,7 +15,9 @@ namespace DealGen {
 namespace {
 
 // Nodes of the first search of a generated deal; deals that need more are left out.
-constexpr std::size_t GENERATOR_NODES = 1500000;
+constexpr std::size_t GENERATOR_NODES = 1000000;
+// Shuffles solved side by side per worker before the kept ones are written in shuffle order.
+constexpr int BATCH_PER_JOB = 16;
 
 } // namespace
 
@@ -38,14 +41,15 @@ std::string DealGenerator::Generate(const GeneratorOptions& options, const std::
     while (kept < options.count) {
         // One batch of shuffles solved side by side; kept in shuffle order.
         std::vector<Deal> batch;
-        for (int i = 0; i < jobs * 4; ++i) {
+        for (int i = 0; i < jobs * BATCH_PER_JOB; ++i) {
             batch.push_back(Deal::Shuffled(random));
         }
         std::vector<SolveOutcome> outcomes(batch.size());
+        std::atomic<std::size_t> next{0};
         std::vector<std::thread> workers;
         for (int worker = 0; worker < jobs; ++worker) {
-            workers.emplace_back([&, worker] {
-                for (std::size_t i = static_cast<std::size_t>(worker); i < batch.size(); i += static_cast<std::size_t>(jobs)) {
+            workers.emplace_back([&] {
+                for (std::size_t i = next++; i < batch.size(); i = next++) {
                     outcomes[i] = Solver(batch[i], solverOptions).Solve();
                 }
             });

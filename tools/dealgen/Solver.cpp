@@ -1,5 +1,7 @@
 #include "tools/dealgen/Solver.h"
 
+#include "tools/dealgen/VisitedSet.h"
+
 #include <algorithm>
 #include <queue>
 #include <unordered_map>
@@ -14,9 +16,12 @@ namespace {
 // Costs in tenths of a card move: a solution is measured first by its card moves, then by its stock turns.
 constexpr int MOVE_COST = 10;
 constexpr int SHIFT_COST = 1;
-constexpr int RECYCLE_COST = 1;
+constexpr int RECYCLE_COST = 30;
 // Weight of a face-down card in the estimate of the remaining work.
 constexpr int DOWN_COST = 10;
+// Weights of the estimate, in tenths: the first search leans on it for speed, the later ones less.
+constexpr int FIRST_WEIGHT = 20;
+constexpr int SHORTENING_WEIGHTS[] = {15, 12};
 
 constexpr int FIRST_COLUMN_HOLDER = -105;
 constexpr std::uint32_t NO_PARENT = UINT32_MAX;
@@ -352,21 +357,16 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
             return f != other.f ? f > other.f : g < other.g;
         }
     };
-    struct Seen {
-        int g;
-        std::uint8_t recycles;
-    };
-
     Search search;
     std::vector<Node> nodes;
-    std::unordered_map<StateKey, Seen, StateKeyHash> visited;
+    VisitedSet visited;
     std::priority_queue<Entry> open;
 
     SolverState root = SolverState::Initial(deal);
     int rootCost = AutoPlay(root, nullptr);
     PackedState packedRoot = root.Pack();
     nodes.push_back({packedRoot, NO_PARENT, {}, rootCost});
-    visited.emplace(SolverState::CanonicalKey(packedRoot), Seen{rootCost, root.recycles});
+    visited.Offer(SolverState::CanonicalKey(packedRoot), rootCost, root.recycles);
     open.push({rootCost + weightTenths * Heuristic(root) / 10, rootCost, 0});
 
     std::vector<SolverMove> moves;
@@ -409,13 +409,8 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
                 continue;
             }
             PackedState packed = child.Pack();
-            auto [it, inserted] = visited.try_emplace(SolverState::CanonicalKey(packed), Seen{g, child.recycles});
-            if (!inserted) {
-                if (it->second.g <= g && it->second.recycles <= child.recycles) {
-                    continue;
-                }
-                it->second.g = std::min(it->second.g, g);
-                it->second.recycles = std::min(it->second.recycles, child.recycles);
+            if (!visited.Offer(SolverState::CanonicalKey(packed), g, child.recycles)) {
+                continue;
             }
             auto index = static_cast<std::uint32_t>(nodes.size());
             nodes.push_back({packed, entry.node, move, g});
@@ -438,13 +433,15 @@ int Solver::LineCost(const std::vector<SolverMove>& line) const {
 }
 
 std::vector<SolverMove> Solver::CutDetours(std::vector<SolverMove> line) const {
-    std::vector<SolverMove> moves;
+    std::vector<SolverMove> first;
+    std::vector<SolverMove> second;
+    std::size_t start = 0;
     bool cut = true;
     while (cut) {
         cut = false;
         // The positions along the line and the cost of each step.
         std::vector<SolverState> states;
-        std::vector<int> stepCost;
+        std::vector<int> costBefore{0};
         std::unordered_map<StateKey, std::size_t, StateKeyHash> where;
         SolverState state = SolverState::Initial(deal);
         AutoPlay(state, nullptr);
@@ -452,37 +449,51 @@ std::vector<SolverMove> Solver::CutDetours(std::vector<SolverMove> line) const {
         for (const SolverMove& move : line) {
             int cost = Play(state, move, nullptr);
             cost += AutoPlay(state, nullptr);
-            stepCost.push_back(cost);
+            costBefore.push_back(costBefore.back() + cost);
             states.push_back(state);
         }
         for (std::size_t j = 0; j < states.size(); ++j) {
             where[SolverState::ExactKey(states[j].Pack())] = j;
         }
-        for (std::size_t i = 0; i + 2 < states.size() && !cut; ++i) {
-            Generate(states[i], moves);
+        // From each position, one or two moves that reach a later position of the line more cheaply.
+        for (std::size_t i = start; i + 2 < states.size() && !cut; ++i) {
             std::size_t bestEnd = 0;
-            SolverMove bestMove{};
-            for (const SolverMove& move : moves) {
+            int bestSaving = 0;
+            std::vector<SolverMove> bestSteps;
+            auto consider = [&](const SolverState& reached, int cost, std::vector<SolverMove> steps) {
+                auto found = where.find(SolverState::ExactKey(reached.Pack()));
+                if (found == where.end() || found->second <= i + steps.size()) {
+                    return;
+                }
+                std::size_t end = found->second;
+                int saving = costBefore[end] - costBefore[i] - cost;
+                if (saving > bestSaving && reached.recycles <= states[end].recycles) {
+                    bestEnd = end;
+                    bestSaving = saving;
+                    bestSteps = std::move(steps);
+                }
+            };
+            Generate(states[i], first);
+            for (const SolverMove& move : first) {
                 SolverState child = states[i];
                 int cost = Play(child, move, nullptr);
                 cost += AutoPlay(child, nullptr);
-                auto found = where.find(SolverState::ExactKey(child.Pack()));
-                if (found == where.end() || found->second <= i + 1 || found->second <= bestEnd) {
+                consider(child, cost, {move});
+                if (i + 3 >= states.size()) {
                     continue;
                 }
-                std::size_t end = found->second;
-                int skipped = 0;
-                for (std::size_t k = i; k < end; ++k) {
-                    skipped += stepCost[k];
-                }
-                if (cost < skipped && child.recycles <= states[end].recycles) {
-                    bestEnd = end;
-                    bestMove = move;
+                Generate(child, second);
+                for (const SolverMove& next : second) {
+                    SolverState grandchild = child;
+                    int more = Play(grandchild, next, nullptr);
+                    more += AutoPlay(grandchild, nullptr);
+                    consider(grandchild, cost + more, {move, next});
                 }
             }
             if (bestEnd != 0) {
                 line.erase(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(bestEnd));
-                line.insert(line.begin() + static_cast<std::ptrdiff_t>(i), bestMove);
+                line.insert(line.begin() + static_cast<std::ptrdiff_t>(i), bestSteps.begin(), bestSteps.end());
+                start = i > 0 ? i - 1 : 0;
                 cut = true;
             }
         }
@@ -506,7 +517,7 @@ SolveOutcome Solver::Solve() {
     const Clock::time_point deadline = start + std::chrono::milliseconds(options.budgetMs);
     SolveOutcome outcome;
 
-    Search first = Run(30, 0, deadline, options.maxNodes);
+    Search first = Run(FIRST_WEIGHT, 0, deadline, options.maxNodes);
     outcome.nodes = first.nodes;
     outcome.result = first.result;
     if (first.result == SolveResult::Solved) {
@@ -515,12 +526,12 @@ SolveOutcome Solver::Solve() {
             line = CutDetours(line);
             int best = LineCost(line);
             // A tighter search within a bounded share of the budget, each round aiming below the best so far.
-            for (int weight : {15, 12}) {
-                std::size_t nodeBudget = std::clamp<std::size_t>(first.nodes * 20, 50000, options.maxNodes / 2);
+            for (int weight : SHORTENING_WEIGHTS) {
+                std::size_t nodeBudget = std::clamp<std::size_t>(first.nodes * 10, 30000, options.maxNodes / 2);
                 Clock::time_point until = deadline;
                 if (!options.deterministic) {
                     auto elapsed = Clock::now() - start;
-                    until = std::min(deadline, Clock::now() + std::max<Clock::duration>(elapsed * 20, std::chrono::milliseconds(200)));
+                    until = std::min(deadline, Clock::now() + std::max<Clock::duration>(elapsed * 10, std::chrono::milliseconds(50)));
                 }
                 Search better = Run(weight, best, until, nodeBudget);
                 outcome.nodes += better.nodes;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -28,7 +29,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: dealgen generate --draw {1|3} --count N --seed S --max-recycles R --out FILE [--jobs J]\n"
-    "       dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R]\n"
+    "       dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R] [--shorten 0]\n"
     "       dealgen verify --draw {1|3} FILE\n"
     "       dealgen shuffle --count N --seed S\n";
 
@@ -140,6 +141,7 @@ int Solve(const Arguments& arguments) {
     options.draw = arguments.Draw();
     options.budgetMs = static_cast<int>(arguments.Number("budget-ms", 10000));
     options.maxRecycles = static_cast<int>(arguments.Number("max-recycles", 1000));
+    options.shorten = arguments.Number("shorten", 1) != 0;
     std::istringstream lines(ReadFile(arguments.Text("input")));
     std::string line;
     std::vector<double> solvedMs;
@@ -177,6 +179,7 @@ int Solve(const Arguments& arguments) {
             entries += verdict.entries;
             recycles += verdict.recycles;
         }
+        if (std::getenv("DEALGEN_NODES")) std::fprintf(stderr, "nodes %zu\n", outcome.nodes);
         std::printf("%d,%s,%.1f,%zu,%d,%d,%s\n", index, ResultName(outcome.result), outcome.ms,
                     outcome.commands.size(), outcome.cardMoves, outcome.recycles, solution.c_str());
         std::fflush(stdout);
