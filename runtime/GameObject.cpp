@@ -164,7 +164,6 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, int index)
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
 {
     if (parent == parent_) {
-        SetAsLastSibling();
         return;
     }
     if (parent != nullptr && parent->IsChildOf(this)) {

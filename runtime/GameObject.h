@@ -48,7 +48,8 @@ public:
     GameObject* Parent() const { return parent_; }
     GameObject* Root();
     // Moves the object under `parent` (null: to the scene's roots), as its last child. With worldPositionStays
-    // the world position, rotation and scale are kept; otherwise the local values are.
+    // the world position, rotation and scale are kept; otherwise the local values are. The same parent again
+    // changes nothing (use SetAsLastSibling to bring it to the front).
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     bool IsChildOf(const GameObject* ancestor) const;
     int ChildCount() const { return static_cast<int>(children_.size()); }

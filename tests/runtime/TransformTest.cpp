@@ -87,6 +87,8 @@ TEST_F(TransformTest, SiblingOrderMoves)
     EXPECT_EQ(parent->Child(0), z);
     y->SetSiblingIndex(99);
     EXPECT_EQ(y->SiblingIndex(), 2);
+    z->SetParent(parent);
+    EXPECT_EQ(z->SiblingIndex(), 0) << "the same parent again keeps the place";
 }
 
 TEST_F(TransformTest, CanvasScalerMatchesWidthHeightOrBetween)
