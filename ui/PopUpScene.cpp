@@ -1,0 +1,266 @@
+#include "ui/PopUpScene.h"
+
+#include "runtime/Canvas.h"
+#include "runtime/CanvasScaler.h"
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/Sprite.h"
+#include "runtime/Text.h"
+#include "ui/BackScreen.h"
+#include "ui/DialogButton.h"
+#include "ui/DialogWindowScreen.h"
+#include "ui/DialogWindowsBase.h"
+#include "ui/DialogWindowsBuilder.h"
+#include "ui/EffectBurst.h"
+#include "ui/PanelFit.h"
+#include "ui/PopUpAnimator.h"
+#include "ui/PopUpManager.h"
+#include "ui/ResourcesContainer.h"
+#include "ui/ResultWindowScreen.h"
+#include "ui/ScrollWindowScreen.h"
+#include "ui/WinWindowsScreen.h"
+#include "ui/WindowLook.h"
+#include "ui/WindowParts.h"
+#include "ui/WindowSettings.h"
+
+#include <array>
+#include <memory>
+
+using L = WindowLook;
+
+const char* const PopUpScene::RULES_TEXT =
+    "GOAL\n"
+    "Build all four suits up on the foundations, each from Ace to King.\n\n"
+    "THE COLUMNS\n"
+    "Seven columns are dealt with their top card face up. Stack cards down in alternating colours, such as a red "
+    "seven on a black eight. A face-up run moves together. Only a King, or a run headed by a King, may fill an empty "
+    "column. A face-down card turns over once the cards above it are gone.\n\n"
+    "THE STOCK\n"
+    "Tap the stock to turn cards onto the waste: one at a time in Draw 1, three at a time in Draw 3. The top waste "
+    "card is ready to play. When the stock is empty, tap it to turn the waste back over.\n\n"
+    "SCORING\n"
+    "Standard: 10 points when a card first reaches a foundation and 5 when it first lands on a column; the clock "
+    "takes 2 points every ten seconds, and a quick win adds a time bonus. Vegas: 5 points for each card sent to a "
+    "foundation, and the waste turns over only twice. Cumulative Vegas carries your total from game to game, with "
+    "no turning over of the waste.\n\n"
+    "HANDY\n"
+    "Tap a card to send it where it fits best, or drag it. Undo takes a move back; Hint points to a useful move.";
+
+namespace {
+
+void ClosePopUp() {
+    if (PopUpManager* manager = PopUpManager::Instance()) {
+        manager->Close();
+    }
+}
+
+rt::GameObject* Panel(const std::string& name, rt::GameObject* window, const char* picture, rt::Vector2 size,
+                      bool fit = true) {
+    rt::GameObject* panel = WindowParts::Picture(name, window, picture, size)->gameObject;
+    if (fit) {
+        panel->AddComponent<PanelFit>()->margin = L::PANEL_MARGIN;
+    }
+    return panel;
+}
+
+rt::Text* Title(const std::string& name, rt::GameObject* panel, const std::string& text, float header) {
+    const rt::Vector2 size = panel->Transform().SizeDelta();
+    return WindowParts::Label(name, panel, text, L::TITLE_SIZE, L::TITLE_COLOR,
+                              {size.x - 2 * (L::ICON_INSET + L::ICON_SIZE.x), header - 20}, {0, size.y / 2 - header / 2},
+                              rt::TextAnchor::MiddleCenter, rt::Font::Bold());
+}
+
+rt::GameObject* DialogWindow(rt::GameObject* parent) {
+    rt::GameObject* window = WindowParts::Window("DialogScreen", parent);
+    rt::GameObject* panel = Panel("DialogPanel", window, L::DIALOG_PICTURE, L::DIALOG_PANEL);
+    auto* screen = panel->AddComponent<DialogWindowScreen>();
+    screen->headText = Title("DialogTitle", panel, "", L::HEADER_HEIGHT);
+    const float bodyTop = L::DIALOG_PANEL.y / 2 - L::HEADER_HEIGHT;
+    const float bodyBottom = -L::DIALOG_PANEL.y / 2 + 50 + L::BUTTON_ROW_HEIGHT;
+    screen->infoText = WindowParts::Label("DialogMessage", panel, "", L::BODY_SIZE, L::BODY_COLOR,
+                                          {L::DIALOG_PANEL.x - 2 * L::PANEL_MARGIN, bodyTop - bodyBottom},
+                                          {0, (bodyTop + bodyBottom) / 2});
+    screen->buttonPref = WindowParts::ResultButtonPrefab();
+    screen->buttonsRT = WindowParts::ButtonRow("DialogButtons", panel, 50);
+    return window;
+}
+
+rt::GameObject* ResultWindow(rt::GameObject* parent) {
+    rt::GameObject* window = WindowParts::Window("WinNormalScreen", parent);
+    // Scaled by its own screen for the orientation, so no fitting here.
+    rt::GameObject* panel = Panel("ResultPanel", window, L::RESULT_PICTURE, L::RESULT_PANEL, false);
+    auto* screen = panel->AddComponent<ResultWindowScreen>();
+    Title("ResultTitle", panel, "RESULTS", L::RESULT_HEADER_HEIGHT);
+    const std::array<const char*, 3> captions = {"SCORE", "TIME", "MOVES"};
+    const std::array<rt::Text**, 3> current = {&screen->currentScoreText, &screen->currentTimeText,
+                                               &screen->currentMovesText};
+    const std::array<rt::Text**, 3> best = {&screen->bestScoreText, &screen->bestTimeText, &screen->bestMovesText};
+    constexpr float firstRowY = 285;
+    constexpr float rowStep = 180;
+    const float half = L::RESULT_ROW.x / 2;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const std::string name = captions[i];
+        rt::GameObject* row =
+            WindowParts::Picture("ResultRow " + name, panel, L::ROW_PICTURE, L::RESULT_ROW,
+                                 {0, firstRowY - rowStep * static_cast<float>(i)})->gameObject;
+        row->GetComponent<rt::Image>()->SetRaycastTarget(false);
+        WindowParts::Label("Caption", row, captions[i], L::CAPTION_SIZE, L::SOFT_COLOR, {340, 50}, {-half + 210, 38},
+                           rt::TextAnchor::MiddleLeft);
+        *current[i] = WindowParts::Label("Current", row, "0", L::VALUE_SIZE, L::BODY_COLOR, {340, 70}, {-half + 210, -18},
+                                         rt::TextAnchor::MiddleLeft, rt::Font::Bold());
+        WindowParts::Label("BestCaption", row, "BEST", L::CAPTION_SIZE, L::SOFT_COLOR, {300, 50}, {half - 190, 38},
+                           rt::TextAnchor::MiddleRight);
+        *best[i] = WindowParts::Label("Best", row, "0", L::VALUE_SIZE, L::TITLE_COLOR, {300, 70}, {half - 190, -18},
+                                      rt::TextAnchor::MiddleRight, rt::Font::Bold());
+    }
+    rt::GameObject* effect = rt::GameObject::Create("HighScoreEffect", panel);
+    effect->Transform().SetAnchoredPosition({0, -270});
+    effect->Transform().SetSizeDelta({L::RESULT_ROW.x, 90});
+    WindowParts::Label("HighScoreLabel", effect, "NEW BEST TIME!", L::TITLE_SIZE, L::TITLE_COLOR, {L::RESULT_ROW.x, 90},
+                       {}, rt::TextAnchor::MiddleCenter, rt::Font::Bold());
+    effect->AddComponent<EffectBurst>();
+    effect->SetActive(false);
+    screen->eff_HighScrore = effect;
+    screen->buttonPref = WindowParts::ResultButtonPrefab();
+    screen->buttonsRT = WindowParts::ButtonRow("ResultButtons", panel, 60);
+    return window;
+}
+
+rt::GameObject* ScrollWindow(rt::GameObject* parent) {
+    rt::GameObject* window = WindowParts::Window("WinDailyScreen", parent);
+    rt::GameObject* panel = Panel("ScrollPanel", window, L::SCROLL_PICTURE, L::SCROLL_PANEL);
+    auto* screen = panel->AddComponent<ScrollWindowScreen>();
+    screen->mainWindowRT = panel;
+    rt::GameObject* logo = rt::GameObject::Create("WinLogo", panel);
+    logo->Transform().SetSizeDelta({L::SCROLL_PANEL.x, 480});
+    logo->Transform().SetAnchoredPosition({0, 230});
+    WindowParts::Picture("WinBadge", logo, L::WIN_BADGE_PICTURE, L::WIN_BADGE, {0, 60})->SetRaycastTarget(false);
+    WindowParts::Label("WinCaption", logo, "CHALLENGE COMPLETE", L::BODY_SIZE, L::SOFT_COLOR, {L::SCROLL_PANEL.x - 80, 70},
+                       {0, -160}, rt::TextAnchor::MiddleCenter, rt::Font::Bold());
+    logo->SetActive(false);
+    screen->winLogoObj = logo;
+    screen->dateText = WindowParts::Label("DailyDate", panel, "", 84, L::TITLE_COLOR, {L::SCROLL_PANEL.x - 80, 120},
+                                          {0, -130}, rt::TextAnchor::MiddleCenter, rt::Font::Bold());
+    screen->buttonPref = WindowParts::ResultButtonPrefab();
+    screen->buttonsRT = WindowParts::ButtonRow("ScrollButtons", panel, 70);
+    return window;
+}
+
+rt::GameObject* WinEffectWindow(rt::GameObject* parent) {
+    rt::GameObject* window = WindowParts::Window("WinEffectScreen", parent);
+    auto* screen = window->AddComponent<WinWindowsScreen>();
+    rt::GameObject* centre = rt::GameObject::Create("WinCentre", window);
+    centre->Transform().SetSizeDelta({900, 700});
+    centre->AddComponent<PanelFit>()->margin = L::PANEL_MARGIN;
+    WindowParts::Picture("WinBadge", centre, L::WIN_BADGE_PICTURE, {L::WIN_BADGE.x * 1.3f, L::WIN_BADGE.y * 1.3f},
+                         {0, 90})->SetRaycastTarget(false);
+    WindowParts::Label("WinTitle", centre, "WELL PLAYED!", 96, L::TITLE_COLOR, {900, 140}, {0, -250},
+                       rt::TextAnchor::MiddleCenter, rt::Font::Bold());
+    rt::GameObject* effect = rt::GameObject::Create("WinEffect", window);
+    effect->Transform().SetSizeDelta({10, 10});
+    effect->Transform().SetAnchoredPosition({0, -200});
+    auto* burst = effect->AddComponent<EffectBurst>();
+    burst->count = 110;
+    burst->maxSpeed = 1900.0f;
+    burst->lifetime = 3.2f;
+    screen->winEffect = effect;
+    return window;
+}
+
+} // namespace
+
+rt::GameObject* PopUpScene::StandInWindow(const std::string& name, const std::string& title, rt::GameObject* parent) {
+    rt::GameObject* window = WindowParts::Window(name, parent);
+    rt::GameObject* panel = Panel(name + " Panel", window, L::INFO_PICTURE, L::INFO_PANEL);
+    Title("Title", panel, title, L::HEADER_HEIGHT);
+    WindowParts::Label("Message", panel, "This screen is coming soon.", L::BODY_SIZE, L::BODY_COLOR,
+                       {L::INFO_PANEL.x - 2 * L::PANEL_MARGIN, L::INFO_PANEL.y - L::HEADER_HEIGHT - 60},
+                       {0, -L::HEADER_HEIGHT / 2});
+    WindowParts::CornerIcon(name + " Close", panel, L::CLOSE_PICTURE, false, ClosePopUp);
+    return window;
+}
+
+rt::Prefab PopUpScene::RulePrefab() {
+    return rt::Prefab([](rt::GameObject* parent) {
+        rt::GameObject* window = WindowParts::Window("RuleScreen", parent);
+        rt::GameObject* panel = Panel("RulePanel", window, L::RULES_PICTURE, L::RULES_PANEL);
+        Title("RuleTitle", panel, RULES_TITLE, L::HEADER_HEIGHT);
+        WindowParts::Label("RuleText", panel, RULES_TEXT, L::RULES_SIZE, L::BODY_COLOR,
+                           {L::RULES_PANEL.x - 2 * 70, L::RULES_PANEL.y - L::HEADER_HEIGHT - 90},
+                           {0, -L::HEADER_HEIGHT / 2 - 20}, rt::TextAnchor::UpperLeft);
+        WindowParts::CornerIcon("RuleScreen Back", panel, L::BACK_PICTURE, true, ClosePopUp);
+        return window;
+    });
+}
+
+rt::Prefab PopUpScene::MessageDialogPrefab() {
+    return rt::Prefab([](rt::GameObject* parent) {
+        rt::GameObject* root = rt::GameObject::Create("MessageDialog", parent);
+        if (parent == nullptr) {
+            root->AddComponent<rt::Canvas>()->SetSortingOrder(L::MESSAGE_SORTING_ORDER);
+            auto* scaler = root->AddComponent<rt::CanvasScaler>();
+            scaler->SetReferenceResolution(L::REFERENCE_RESOLUTION);
+            scaler->SetMatchWidthOrHeight(L::MATCH_WIDTH_OR_HEIGHT);
+        } else {
+            root->Transform().SetAnchors({0, 0}, {1, 1});
+            root->Transform().SetSizeDelta({0, 0});
+        }
+        auto* builder = root->AddComponent<DialogWindowsBuilder>();
+        auto* base = root->AddComponent<DialogWindowsBase>();
+        builder->dialogBase = base;
+        rt::GameObject* container = WindowParts::Window("MessageDialogContainer", root);
+        base->container = container;
+        rt::GameObject* panel = Panel("MessagePanel", container, L::DIALOG_PICTURE, L::DIALOG_PANEL);
+        const float bodyBottom = -L::DIALOG_PANEL.y / 2 + 50 + L::BUTTON_ROW_HEIGHT;
+        const float bodyTop = L::DIALOG_PANEL.y / 2 - 50;
+        base->message = WindowParts::Label("MessageText", panel, "", L::BODY_SIZE, L::BODY_COLOR,
+                                           {L::DIALOG_PANEL.x - 2 * L::PANEL_MARGIN, bodyTop - bodyBottom},
+                                           {0, (bodyTop + bodyBottom) / 2});
+        rt::GameObject* row = WindowParts::ButtonRow("MessageButtons", panel, 50);
+        const std::array<const char*, 3> skins = {L::BUTTON_SKIN_2, L::BUTTON_SKIN_0, L::BUTTON_SKIN_1};
+        for (std::size_t i = 0; i < skins.size(); ++i) {
+            rt::Image* face = WindowParts::Picture("MessageButton" + std::to_string(i + 1), row, skins[i], L::BUTTON_SIZE);
+            auto* button = face->gameObject->AddComponent<DialogButton>();
+            button->title = WindowParts::ButtonLabel(face->gameObject);
+            base->dialogButtons.emplace_back(button);
+            face->gameObject->SetActive(false);
+        }
+        return root;
+    });
+}
+
+void PopUpScene::FillResources(ResourcesContainer& container) {
+    container.refDialog = MessageDialogPrefab();
+    auto settings = std::make_shared<WindowSettings>();
+    settings->RulePref = RulePrefab();
+    container.refWindowSettings = std::move(settings);
+}
+
+rt::GameObject* PopUpScene::Build(rt::GameObject* parent) {
+    rt::GameObject* canvas = nullptr;
+    if (parent == nullptr) {
+        canvas = rt::GameObject::Create(CANVAS_NAME);
+        canvas->AddComponent<rt::Canvas>()->SetSortingOrder(L::CANVAS_SORTING_ORDER);
+        auto* scaler = canvas->AddComponent<rt::CanvasScaler>();
+        scaler->SetReferenceResolution(L::REFERENCE_RESOLUTION);
+        scaler->SetMatchWidthOrHeight(L::MATCH_WIDTH_OR_HEIGHT);
+    } else {
+        canvas = WindowParts::Stretched(CANVAS_NAME, parent);
+    }
+    rt::GameObject* root = WindowParts::Stretched(PopUpManager::OBJECT_NAME, canvas);
+    auto* manager = root->AddComponent<PopUpManager>();
+    manager->animator = root->AddComponent<PopUpAnimator>();
+    root->AddComponent<BackScreen>();
+    manager->holder = WindowParts::Stretched(HOLDER_NAME, root);
+    manager->settingScreen = StandInWindow("SettingsScreen", "SETTINGS", root);
+    manager->statsScreen = StandInWindow("StatsScreen", "STATISTICS", root);
+    manager->calendarScreen = StandInWindow("CalendarScreen", "DAILY CHALLENGE", root);
+    manager->cardBackScreen = StandInWindow("CardBackScreen", "CARD BACKS", root);
+    manager->cardFaceScreen = StandInWindow("CardFaceScreen", "CARD FACES", root);
+    manager->playBackGroundScreen = StandInWindow("PlayBackgroundScreen", "BACKGROUNDS", root);
+    manager->dialogScreen = DialogWindow(root);
+    manager->winEffectScreen = WinEffectWindow(root);
+    manager->winNormalScreen = ResultWindow(root);
+    manager->winDailyScreen = ScrollWindow(root);
+    return canvas;
+}

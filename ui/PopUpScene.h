@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/Prefab.h"
+
+#include <string>
+
+namespace rt {
+class GameObject;
+} // namespace rt
+
+class ResourcesContainer;
+
+// The scene content of the pop-up system: the canvas with the "PopUpWindow" object (manager, animator, back
+// key), its holder and every window, the rules window template and the message dialog template. Screens that
+// arrive later (settings, statistics, calendar, themes) replace the plain stand-in windows made here by setting
+// the manager's window fields to their own objects.
+class PopUpScene {
+public:
+    static constexpr const char* CANVAS_NAME = "PopUpCanvas";
+    static constexpr const char* HOLDER_NAME = "PopUpHolder";
+    static constexpr const char* RULES_TITLE = "HOW TO PLAY";
+    static const char* const RULES_TEXT;
+
+    // Builds the pop-up canvas (a root object unless a parent is given) and answers it.
+    static rt::GameObject* Build(rt::GameObject* parent = nullptr);
+    // Gives the container the message dialog template and the window settings with the rules window.
+    static void FillResources(ResourcesContainer& container);
+    static rt::Prefab RulePrefab();
+    static rt::Prefab MessageDialogPrefab();
+    // A plain window that says its screen is still to come, with a close icon named `name` + " Close".
+    static rt::GameObject* StandInWindow(const std::string& name, const std::string& title, rt::GameObject* parent);
+};
