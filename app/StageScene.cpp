@@ -1,9 +1,12 @@
 #include "app/StageScene.h"
 
 #include "app/AppServices.h"
+#include "app/GameSound.h"
 #include "app/MatchResumeLink.h"
 #include "app/SceneParts.h"
 #include "app/StageLayout.h"
+#include "game/GameFlowDispatcher.h"
+#include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
@@ -31,6 +34,15 @@ void LoadingOverlay(rt::GameObject* canvas) {
     overlay->AddComponent<LoadingScene>();
 }
 
+// The stage manager with what the table has of its links, and the flow dispatcher that opens the first game.
+void Game() {
+    static GameSound sound;
+    StageLinks links;
+    links.sound = &sound;
+    auto* manager = rt::GameObject::Create(StageManager::OBJECT_NAME)->AddComponent<StageManager>(links);
+    rt::GameObject::Create("GameFlowDispatcher")->AddComponent<GameFlowDispatcher>(manager);
+}
+
 } // namespace
 
 void StageScene::Build() {
@@ -40,5 +52,6 @@ void StageScene::Build() {
     rt::GameObject* canvas =
         SceneParts::Canvas(CANVAS_NAME, StageLayout::REFERENCE_RESOLUTION, StageLayout::MATCH_WIDTH_OR_HEIGHT);
     Table(canvas);
+    Game();
     LoadingOverlay(canvas);
 }
