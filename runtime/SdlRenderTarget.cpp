@@ -73,10 +73,31 @@ void SdlRenderTarget::Clear(Color color)
     SDL_RenderClear(renderer_);
 }
 
-// One textured (or plain) quad through the geometry API, which handles rotation, colour and sub-rectangles.
+// One textured (or plain) quad. Unrotated, unmirrored quads (nearly all of them) go through the plain copy and
+// fill calls, which SDL's software renderer blits far faster; the rest through the geometry API.
 void SdlRenderTarget::Quad(SDL_Texture* texture, const Matrix2D& world, Rect local, Rect uv, Color color)
 {
     const SDL_Color c = ToSdl(color);
+    if (world.IsAxisAligned() && world.a > 0 && world.d > 0) {
+        const Vector2 topLeft = world.Apply({local.x, local.y + local.height});
+        const SDL_FRect dest{topLeft.x, screen_.y - topLeft.y, local.width * world.a, local.height * world.d};
+        if (texture == nullptr) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dest);
+            return;
+        }
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect source{static_cast<int>(std::lround(uv.x * static_cast<float>(w))),
+                              static_cast<int>(std::lround(uv.y * static_cast<float>(h))),
+                              std::max(1, static_cast<int>(std::lround(uv.width * static_cast<float>(w)))),
+                              std::max(1, static_cast<int>(std::lround(uv.height * static_cast<float>(h))))};
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyF(renderer_, texture, &source, &dest);
+        return;
+    }
     const Vector2 corners[4] = {world.Apply({local.x, local.y + local.height}), world.Apply(local.Max()),
                                 world.Apply({local.x + local.width, local.y}), world.Apply(local.Min())};
     // Top-left, top-right, bottom-right, bottom-left of the picture.

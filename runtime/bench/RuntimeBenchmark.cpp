@@ -1,5 +1,5 @@
 // Frame costs of the layer: a busy table (65 card-sized images and 20 texts, all moving), an idle frame, and the
-// CPU share of an idle window (run with --idle-window-seconds=N under a display).
+// CPU share of an idle or busy window (--idle-window-seconds=N or --busy-window-seconds=N, under a display).
 
 #include "runtime/Canvas.h"
 #include "runtime/CanvasScaler.h"
@@ -18,6 +18,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -165,11 +166,12 @@ double CpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Opens a window on the busy table standing still and measures the process's CPU time over `seconds`.
-int IdleWindow(double seconds)
+// Opens a window on the table and measures the process's CPU time over `seconds`: standing still (idle) or with
+// every card moving (busy, every frame redrawn by the window's renderer).
+int MeasureWindow(double seconds, bool moving)
 {
     Engine engine(std::make_unique<SdlBackend>("bench", Vector2{540, 960}, false));
-    BuildTable(false);
+    BuildTable(moving);
     engine.RunFor(1.0);  // first frames and caches
     const double cpuStart = CpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
@@ -177,8 +179,10 @@ int IdleWindow(double seconds)
     engine.RunFor(seconds);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double cpu = CpuSeconds() - cpuStart;
-    std::cout << "idle window: " << cpu << " s CPU over " << wall << " s (" << 100.0 * cpu / wall << " % of one core), "
-              << (Time::FrameCount() - framesStart) << " frames\n";
+    const auto frames = Time::FrameCount() - framesStart;
+    std::cout << (moving ? "busy" : "idle") << " window: " << cpu << " s CPU over " << wall << " s ("
+              << 100.0 * cpu / wall << " % of one core), " << frames << " frames, "
+              << 1000.0 * cpu / static_cast<double>(std::max<std::int64_t>(frames, 1)) << " ms CPU a frame\n";
     return 0;
 }
 
@@ -186,10 +190,14 @@ int IdleWindow(double seconds)
 
 int main(int argc, char** argv)
 {
-    const std::string flag = "--idle-window-seconds=";
+    const std::string idle = "--idle-window-seconds=";
+    const std::string busy = "--busy-window-seconds=";
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
-            return IdleWindow(std::stod(argv[i] + flag.size()));
+        if (std::strncmp(argv[i], idle.c_str(), idle.size()) == 0) {
+            return MeasureWindow(std::stod(argv[i] + idle.size()), false);
+        }
+        if (std::strncmp(argv[i], busy.c_str(), busy.size()) == 0) {
+            return MeasureWindow(std::stod(argv[i] + busy.size()), true);
         }
     }
     benchmark::Initialize(&argc, argv);
