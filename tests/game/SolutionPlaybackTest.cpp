@@ -54,6 +54,18 @@ TEST_F(SolutionPlaybackTest, ExitDialogLeadsToARestartOrANewDeal) {
     EXPECT_EQ(stage->solitaire->DeckRestCardsCount(), 24);
 }
 
+// Each step is built as it runs, so the whole way can be undone back to the deal.
+TEST_F(SolutionPlaybackTest, Complete80StopsFiveStepsShortAndUndoesBackToTheDeal) {
+    DealRun();
+    const auto dealt = stage->solitaire->GetData().FixHolder();
+    stage->OnComplete80();
+    EXPECT_EQ(stage->executor.executedCommands.size(),
+              stage->commandBuilder->ConvertContractCommandToICommand(stage->solitaire->GetSolution(), true).size() - 5);
+    EXPECT_FALSE(stage->solitaire->IsComplete());
+    while (stage->executor.HasCommands()) stage->OnUndoPressed();
+    EXPECT_EQ(stage->solitaire->GetData().Holder(), dealt);
+}
+
 // The prepared deals that ship with the game, each played through its stored solution frame by frame.
 TEST_F(SolutionPlaybackTest, ShippedDealsPlayToACompleteTable) {
     int played = 0;
