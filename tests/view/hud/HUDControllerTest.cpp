@@ -1,0 +1,322 @@
+#include "HUDFixture.h"
+
+#include "runtime/Button.h"
+#include "view/hud/HUDHintButton.h"
+#include "view/hud/HUDMenu.h"
+#include "view/hud/HideBottomPanelAnim.h"
+#include "view/hud/StatusBar.h"
+#include "view/layout/DeviceOrientationHandler.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+TEST(StatusBarTextTest, TimeIsMinutesAndSecondsOfAtLeastTwoDigits)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "Time:00:00"},   {59, "Time:00:59"},   {75, "Time:01:15"},
+        {3599, "Time:59:59"}, {3600, "Time:60:00"}, {6000, "Time:100:00"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(StatusBar::TimeText(seconds), text);
+    }
+    EXPECT_EQ(StatusBar::MovesText(7), "Moves:7");
+    EXPECT_EQ(StatusBar::ScoreText(-52), "Score:-52");
+}
+
+class HUDControllerTest : public HUDFixture {};
+
+TEST_F(HUDControllerTest, ValuesAndVisibilityReachEveryStatusBar)
+{
+    StartHUD();
+    ASSERT_EQ(hud->statusBars.size(), 2u);
+    hud->SetMove(12);
+    hud->SetTime(75);
+    hud->SetScore(-20);
+    hud->SetBarsVisibility(false, false, true);
+    for (const auto& bar : hud->statusBars) {
+        EXPECT_EQ(bar->moveText->GetText(), "Moves:12");
+        EXPECT_EQ(bar->timeText->GetText(), "Time:01:15");
+        EXPECT_EQ(bar->scoreText->GetText(), "Score:-20");
+        EXPECT_FALSE(bar->moveTextContainer->ActiveSelf());
+        EXPECT_FALSE(bar->timeTextContainer->ActiveSelf());
+        EXPECT_TRUE(bar->scoreTextContainer->ActiveSelf());
+    }
+    hud->ResetStatusBars();
+    EXPECT_EQ(hud->statusBars[1]->timeText->GetText(), "Time:00:00");
+}
+
+TEST_F(HUDControllerTest, GameModeLabels)
+{
+    StartHUD();
+    struct Case {
+        bool calendar, random;
+        const char* label;
+    };
+    for (const Case& c : {Case{true, true, "DAILY"}, Case{true, false, "DAILY"}, Case{false, true, "RANDOM"},
+                          Case{false, false, "WINNING"}}) {
+        settings->isCalendarGame = c.calendar;
+        settings->randomDeal = c.random;
+        hud->UpdateGameMode();
+        ASSERT_EQ(hud->playModes.size(), 2u);
+        for (const auto& text : hud->playModes) {
+            EXPECT_EQ(text->GetText(), c.label);
+        }
+    }
+}
+
+TEST_F(HUDControllerTest, NewGameMenuOpensClosesAndAnyOtherButtonClosesIt)
+{
+    StartHUD();
+    Tap("ButtonNewGame");
+    ASSERT_TRUE(hud->popUpWindow->isOpened());
+    EXPECT_TRUE(hud->playClicked);
+    const char* entries[] = {"MenuDailyChallenge", "MenuRandomShuffle", "MenuWinningDeal", "MenuRestartThisGame",
+                             "MenuStats"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(hud->popUpWindow->popUpButtons[static_cast<std::size_t>(i)]->Name(), entries[i]);
+    }
+    Tap("ButtonNewGame");
+    EXPECT_FALSE(hud->popUpWindow->isOpened());
+    EXPECT_FALSE(hud->playClicked);
+
+    Tap("ButtonNewGame");
+    stage.calls.clear();
+    Tap("ButtonUndo");
+    EXPECT_FALSE(hud->popUpWindow->isOpened());
+    EXPECT_EQ(stage.calls, (Calls{"ClickAnywhere", "Undo", "RecheckAutoComplete"}));
+    Tap("ButtonNewGame");
+    EXPECT_TRUE(hud->popUpWindow->isOpened());
+}
+
+TEST_F(HUDControllerTest, MenuEntriesChooseTheDealKind)
+{
+    StartHUD();
+    settings->isCalendarGame = true;
+    Tap("ButtonNewGame");
+    stage.calls.clear();
+    Tap("MenuRandomShuffle");
+    EXPECT_EQ(stage.calls, Calls{"NewGame"});
+    EXPECT_EQ(services.calls, Calls{"ClearAll(true)"});
+    EXPECT_TRUE(settings->randomDeal);
+    EXPECT_FALSE(settings->isCalendarGame);
+    EXPECT_FALSE(hud->popUpWindow->isOpened());
+
+    Tap("ButtonNewGame");
+    Tap("MenuWinningDeal");
+    EXPECT_FALSE(settings->randomDeal);
+    Tap("ButtonNewGame");
+    Tap("MenuRestartThisGame");
+    Tap("ButtonNewGame");
+    Tap("MenuStats");
+    Tap("ButtonNewGame");
+    Tap("MenuDailyChallenge");
+    EXPECT_EQ(stage.calls.back(), "DailyChallenge");
+    EXPECT_EQ(services.calls, (Calls{"ClearAll(true)", "ClearAll(true)", "ShowStats"}));
+    EXPECT_FALSE(hud->playClicked);
+}
+
+TEST_F(HUDControllerTest, StoredHintsAreSpentBeforeRewardedAds)
+{
+    StartHUD();
+    HUDHintButton::SetHintCount(2);
+    for (int press = 0; press < 3; ++press) {
+        Tap("ButtonHint");
+    }
+    EXPECT_EQ(HUDHintButton::HintCount(), 0);
+    EXPECT_EQ(services.calls, Calls{"RewardedAd"});
+    EXPECT_TRUE(log.Contains("MANAGER ADS REWARDED"));
+    EXPECT_EQ(std::count(stage.calls.begin(), stage.calls.end(), "Hints"), 3);
+
+    // An ad that does not pay out gives no hint and leaves the allowance alone.
+    services.adPaysOut = false;
+    stage.calls.clear();
+    Tap("ButtonHint");
+    EXPECT_EQ(stage.calls, Calls{});
+    EXPECT_EQ(HUDHintButton::HintCount(), 0);
+}
+
+TEST_F(HUDControllerTest, HintBadgeFollowsTheAllowance)
+{
+    HUDHintButton::SetHintCount(1);
+    StartHUD();
+    rt::GameObject* ad = Named("ButtonHint")->FindDescendant(HUDHintButton::AD_ICON_NAME);
+    rt::GameObject* count = Named("ButtonHint")->FindDescendant(HUDHintButton::COUNT_NAME);
+    EXPECT_FALSE(ad->ActiveSelf());
+    EXPECT_TRUE(count->ActiveSelf());
+    EXPECT_EQ(count->GetComponentInChildren<rt::Text>(true)->GetText(), "1");
+    Tap("ButtonHint");
+    EXPECT_TRUE(ad->ActiveSelf());
+    EXPECT_FALSE(count->ActiveSelf());
+}
+
+TEST_F(HUDControllerTest, HintWithoutUsefulMoveSpendsOneAndShowsTheNotice)
+{
+    StartHUD();
+    HUDHintButton::SetHintCount(2);
+    stage.hasHint = false;
+    Tap("ButtonHint");
+    EXPECT_EQ(HUDHintButton::HintCount(), 1);
+    EXPECT_EQ(stage.calls, Calls{"ClickAnywhere"});
+    ASSERT_EQ(hud->noHintsDetected.size(), 2u);
+    for (const auto& notice : hud->noHintsDetected) {
+        EXPECT_TRUE(notice->ActiveSelf());
+    }
+    Tap("ButtonGiveUp");
+    EXPECT_EQ(stage.calls.back(), "NoUsefulHints");
+    for (const auto& notice : hud->noHintsDetected) {
+        EXPECT_FALSE(notice->ActiveSelf());
+    }
+}
+
+TEST_F(HUDControllerTest, AutoCompleteButtonRespectsTheSetting)
+{
+    StartHUD();
+    settings->isAutoCompleteSet = false;
+    hud->VisibleButtonComplete(true);
+    for (const auto& button : hud->buttonAutoComplete) {
+        EXPECT_FALSE(button->ActiveSelf());
+    }
+    settings->isAutoCompleteSet = true;
+    hud->VisibleButtonComplete(true);
+    engine->StepFrames(1);
+    Tap("ButtonAutoComplete");
+    EXPECT_EQ(stage.calls.back(), "AutoComplete");
+    for (const auto& button : hud->buttonAutoComplete) {
+        EXPECT_FALSE(button->ActiveSelf());
+    }
+}
+
+TEST_F(HUDControllerTest, SolutionControls)
+{
+    StartHUD();
+    Tap("ButtonSolution");
+    EXPECT_TRUE(settings->isSolutionMode);
+    EXPECT_EQ(stage.calls.back(), "Solution");
+
+    hud->SetSolutionLayout(true);
+    engine->StepFrames(1);
+    EXPECT_FALSE(hud->topPanelPortrait->ActiveSelf());
+    EXPECT_EQ(rt::GameObject::Find("ButtonUndo"), nullptr);
+    struct Case {
+        const char* button;
+        bool pause;
+        int speed;
+    };
+    for (const Case& c : {Case{"ButtonPauseSolution", true, -1}, Case{"ButtonX2Solution", false, 7},
+                          Case{"ButtonPauseSolution", true, 7}, Case{"ButtonX3Solution", false, 8},
+                          Case{"ButtonPlaySolution", false, 6}}) {
+        Tap(c.button);
+        EXPECT_EQ(services.pause, c.pause) << c.button;
+        EXPECT_EQ(services.speed, c.speed) << c.button;
+    }
+    Tap("ButtonExitSolution");
+    EXPECT_EQ(stage.calls.back(), "ExitSolution");
+
+    hud->SetSolutionLayout(false);
+    engine->StepFrames(1);
+    EXPECT_TRUE(hud->topPanelPortrait->ActiveSelf());
+    EXPECT_NE(rt::GameObject::Find("ButtonUndo"), nullptr);
+}
+
+TEST_F(HUDControllerTest, PartialCatcherCoversTheBoardButNotThePlaybackControls)
+{
+    StartHUD();
+    hud->SetSolutionLayout(true);
+    int taps = 0;
+    hud->setTrigger(false, [&] { ++taps; });
+    engine->StepFrames(1);
+    TapAt({540, 1000});
+    EXPECT_EQ(taps, 1);
+    Tap("ButtonPauseSolution");
+    EXPECT_TRUE(services.pause);
+    EXPECT_EQ(taps, 1);
+
+    hud->triggerLess->SetActive(false);
+    hud->setTrigger(true, nullptr);
+    engine->StepFrames(1);
+    Tap("ButtonPlaySolution");
+    EXPECT_TRUE(services.pause);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(HUDControllerTest, ButtonsHeldBackWhileCardsAreDealt)
+{
+    StartHUD();
+    hud->VisibleButtonsAction(false);
+    Tap("ButtonUndo");
+    Tap("ButtonOptions");
+    EXPECT_EQ(stage.calls, Calls{});
+    hud->VisibleButtonsAction(true);
+    Tap("ButtonOptions");
+    Tap("ButtonBack");
+    EXPECT_EQ(stage.calls, (Calls{"ClickAnywhere", "Options", "ClickAnywhere", "BackToMenu"}));
+}
+
+TEST_F(HUDControllerTest, WonGameKeepsTheHUDHiddenAcrossATurn)
+{
+    StartHUD();
+    rt::Screen::SetDeviceOrientationOverride(rt::DeviceOrientation::Portrait);
+    engine->StepSeconds(1.1, FRAME);
+    hud->VisibleLayout(false);
+    EXPECT_TRUE(hud->WinGame());
+    EXPECT_FALSE(hud->portraitLayout->ActiveSelf());
+
+    rt::Screen::SetDeviceOrientationOverride(rt::DeviceOrientation::LandscapeLeft);
+    engine->StepSeconds(1.1, FRAME);
+    ASSERT_FALSE(DeviceOrientationHandler::instance()->isVertical);
+    EXPECT_FALSE(hud->landSpaceLayout->ActiveSelf());
+    EXPECT_FALSE(hud->portraitLayout->ActiveSelf());
+
+    hud->VisibleLayout(true);
+    EXPECT_FALSE(hud->WinGame());
+    EXPECT_TRUE(hud->landSpaceLayout->ActiveSelf());
+}
+
+class BottomPanelTest : public HUDFixture {};
+
+TEST_F(BottomPanelTest, SlidesTwoScreenHeightsASecondAndStopsOnItsAnchor)
+{
+    StartHUD();
+    HideBottomPanelAnim& panel = *hud->bottomPanel;
+    engine->StepFrames(3);
+    const float opened = panel.openedAnchor->Transform().Position().y;
+    const float closed = panel.closedAnchor->Transform().Position().y;
+    ASSERT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
+
+    hud->ToggleBottomPanel();
+    EXPECT_FALSE(hud->isBottomPanelShown);
+    engine->StepFrames(1);
+    EXPECT_NEAR(panel.targetPanel->Position().y, opened - 2 * 1920 * FRAME, 0.5);
+    engine->StepFrames(10);
+    EXPECT_FALSE(panel.anim);
+    EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, closed);
+
+    services.calls.clear();
+    hud->ToggleBottomPanel();
+    EXPECT_EQ(services.calls, (Calls{"UpdateViewSettings", "UpdateViewSettings"}));
+    engine->StepFrames(10);
+    EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
+}
+
+TEST_F(BottomPanelTest, OpeningWhileInactiveSnapsOpenAfterItBecomesActive)
+{
+    StartHUD();
+    HideBottomPanelAnim& panel = *hud->bottomPanel;
+    const float opened = panel.openedAnchor->Transform().Position().y;
+    panel.ShowPanel(false);
+    engine->StepFrames(15);
+    ASSERT_FLOAT_EQ(panel.targetPanel->Position().y, panel.closedAnchor->Transform().Position().y);
+
+    panel.gameObject->SetActive(false);
+    panel.ShowPanel(true);
+    EXPECT_FALSE(panel.anim);
+    panel.gameObject->SetActive(true);
+    engine->StepFrames(1);
+    EXPECT_LT(panel.targetPanel->Position().y, opened);
+    engine->StepSeconds(0.03, FRAME);
+    EXPECT_FALSE(panel.anim);
+    EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
+}
+
+} // namespace

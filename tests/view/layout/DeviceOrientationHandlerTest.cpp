@@ -1,0 +1,113 @@
+#include "LayoutFixture.h"
+
+#include <vector>
+
+namespace {
+
+using rt::DeviceOrientation;
+
+class DeviceOrientationHandlerTest : public LayoutFixture {
+protected:
+    // Starts the handler and records every event it raises from then on.
+    void StartHandler()
+    {
+        DeviceOrientationHandler* h = Handler();
+        h->OnDeviceOrientationChanged.AddListener([this](DeviceOrientation o) { devices.push_back(o); });
+        h->OnScreenOrientationChanged.AddListener([this](rt::ScreenOrientation) { ++screens; });
+        h->OnVerticalOrientationChanged.AddListener([this](bool v) { verticals.push_back(v); });
+        h->OnVerticalOrientationWin.AddListener([this](bool) { ++wins; });
+        engine->StepFrames(1);
+    }
+
+    std::vector<DeviceOrientation> devices;
+    std::vector<bool> verticals;
+    int screens = 0;
+    int wins = 0;
+};
+
+TEST_F(DeviceOrientationHandlerTest, DeviceLyingFlatAtStartGivesPortrait)
+{
+    StartEngine({1080, 1920});
+    Device(DeviceOrientation::FaceUp);
+    StartHandler();
+    EXPECT_EQ(Handler()->currentOrientation, DeviceOrientation::Portrait);
+    EXPECT_TRUE(Handler()->isVertical);
+    EXPECT_EQ(verticals, std::vector<bool>{true});
+    // Lying flat stays ignored once the settle time has passed.
+    engine->StepSeconds(2, FRAME);
+    EXPECT_EQ(devices.size(), 1u);
+}
+
+TEST_F(DeviceOrientationHandlerTest, SecondTurnWithinTheSettleTimeWaitsForIt)
+{
+    StartEngine({1080, 1920});
+    Device(DeviceOrientation::Portrait);
+    StartHandler();
+    engine->StepSeconds(1.1, FRAME);
+
+    Device(DeviceOrientation::LandscapeLeft);
+    engine->StepFrames(1);
+    EXPECT_EQ(Handler()->currentOrientation, DeviceOrientation::LandscapeLeft);
+    EXPECT_FALSE(Handler()->isVertical);
+
+    Device(DeviceOrientation::Portrait);
+    engine->StepSeconds(0.5, FRAME);
+    EXPECT_EQ(Handler()->currentOrientation, DeviceOrientation::LandscapeLeft);
+    engine->StepSeconds(0.6, FRAME);
+    EXPECT_EQ(Handler()->currentOrientation, DeviceOrientation::Portrait);
+    EXPECT_EQ(verticals, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(screens, 3);
+    EXPECT_EQ(wins, 3);
+}
+
+TEST_F(DeviceOrientationHandlerTest, SwitchingFromAutoToPortraitTurnsTheScreenOnce)
+{
+    StartEngine({1920, 1080});
+    Device(DeviceOrientation::LandscapeRight);
+    StartHandler();
+    EXPECT_FALSE(Handler()->isVertical);
+    EXPECT_EQ(rt::Screen::RequestedOrientation(), rt::ScreenOrientation::LandscapeRight);
+    engine->StepSeconds(1.1, FRAME);
+    devices.clear();
+    verticals.clear();
+
+    settings->orientationType = GameSettings::OrientationType::Portrait;
+    engine->StepSeconds(2, FRAME);
+    EXPECT_EQ(rt::Screen::RequestedOrientation(), rt::ScreenOrientation::Portrait);
+    EXPECT_EQ(Handler()->currentOrientation, DeviceOrientation::PortraitUpsideDown);
+    EXPECT_TRUE(Handler()->isVertical);
+    EXPECT_EQ(devices, std::vector<DeviceOrientation>{DeviceOrientation::PortraitUpsideDown});
+    EXPECT_EQ(verticals, std::vector<bool>{true});
+    // The window turned with the screen.
+    EXPECT_LT(rt::Screen::Width(), rt::Screen::Height());
+}
+
+TEST_F(DeviceOrientationHandlerTest, AutomaticModeFollowsEitherLandscapeSide)
+{
+    StartEngine({1920, 1080});
+    for (DeviceOrientation side : {DeviceOrientation::LandscapeLeft, DeviceOrientation::LandscapeRight}) {
+        Device(side);
+        if (DeviceOrientationHandler::existing() == nullptr) {
+            StartHandler();
+        }
+        engine->StepSeconds(1.1, FRAME);
+        EXPECT_EQ(Handler()->currentOrientation, side);
+        EXPECT_FALSE(Handler()->isVertical);
+        EXPECT_EQ(static_cast<int>(rt::Screen::RequestedOrientation()), static_cast<int>(side));
+    }
+}
+
+TEST_F(DeviceOrientationHandlerTest, FixedLandscapeIgnoresTheDevice)
+{
+    StartEngine({1080, 1920});
+    settings->orientationType = GameSettings::OrientationType::LandSpace;
+    Device(DeviceOrientation::Portrait);
+    StartHandler();
+    engine->StepSeconds(2, FRAME);
+    EXPECT_EQ(Handler()->currentOrientation, DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(rt::Screen::RequestedOrientation(), rt::ScreenOrientation::LandscapeLeft);
+    EXPECT_GT(rt::Screen::Width(), rt::Screen::Height());
+    EXPECT_EQ(devices.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,398 @@
+#include "view/hud/HUDController.h"
+
+#include "persistence/GameSettings.h"
+#include "runtime/platform/Log.h"
+#include "view/hud/HUDHintButton.h"
+#include "view/hud/HUDLinks.h"
+#include "view/hud/HUDMenu.h"
+#include "view/hud/HideBottomPanelAnim.h"
+#include "view/hud/IHUDServices.h"
+#include "view/hud/IHUDStage.h"
+#include "view/hud/StatusBar.h"
+#include "view/layout/DeviceOrientationHandler.h"
+
+namespace {
+constexpr const char* LOG_REWARDED = "MANAGER ADS REWARDED";
+
+void Show(const rt::Ref<rt::GameObject>& object, bool visible)
+{
+    if (object) {
+        object->SetActive(visible);
+    }
+}
+} // namespace
+
+HUDController* HUDController::instance()
+{
+    if (_instance == nullptr) {
+        rt::GameObject* made = HUDLinks::Template().Instantiate(nullptr);
+        if (made != nullptr) {
+            _instance = made->GetComponentInChildren<HUDController>(true);
+        }
+        if (_instance != nullptr) {
+            Show(_instance->hintAdsIconPort, true);
+            Show(_instance->hintAdsIconLand, true);
+        }
+    }
+    return _instance;
+}
+
+HUDController::HUDController()
+{
+    _instance = this;
+}
+
+HUDController::~HUDController()
+{
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+    SmartOrientation::IHUDLayout::ClearCurrent(this);
+}
+
+void HUDController::Awake()
+{
+    // Taken again when the HUD first runs; this covers a press before that.
+    TakeStage();
+    SmartOrientation::IHUDLayout::SetCurrent(this);
+}
+
+void HUDController::TakeStage()
+{
+    managerHUD = &HUDLinks::Stage();
+    managerCardActions = &HUDLinks::Stage();
+}
+
+void HUDController::Start()
+{
+    TakeStage();
+    gameObject->SetAsFirstSibling();
+    Show(hintAdsIconPort, false);
+    Show(hintAdsIconLand, false);
+    // The badge then shows what the stored allowance says.
+    HUDHintButton::RefreshHint();
+}
+
+void HUDController::OnDestroy()
+{
+    SmartOrientation::IHUDLayout::ClearCurrent(this);
+}
+
+void HUDController::UpdateGameMode()
+{
+    const GameSettings& settings = GameSettings::Instance();
+    const char* label = settings.isCalendarGame ? "DAILY" : settings.randomDeal ? "RANDOM" : "WINNING";
+    for (const auto& text : playModes) {
+        if (text) {
+            text->SetText(label);
+        }
+    }
+}
+
+void HUDController::SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore)
+{
+    for (const auto& bar : statusBars) {
+        if (bar) {
+            bar->SetVisibility(isMoveTime, isMoveTime2, isScore);
+        }
+    }
+}
+
+void HUDController::ResetStatusBars()
+{
+    for (const auto& bar : statusBars) {
+        if (bar) {
+            bar->reset();
+        }
+    }
+}
+
+void HUDController::SetMove(int move)
+{
+    for (const auto& bar : statusBars) {
+        if (bar) {
+            bar->setMove(move);
+        }
+    }
+}
+
+void HUDController::SetTime(int time)
+{
+    for (const auto& bar : statusBars) {
+        if (bar) {
+            bar->setTime(time);
+        }
+    }
+}
+
+void HUDController::SetScore(int score)
+{
+    for (const auto& bar : statusBars) {
+        if (bar) {
+            bar->setScore(score);
+        }
+    }
+}
+
+void HUDController::VisibleButtonsAction(bool visible)
+{
+    for (const auto& button : buttonsAction) {
+        if (button) {
+            button->SetInteractable(visible);
+        }
+    }
+}
+
+void HUDController::setTrigger(bool isFull, std::function<void()> action)
+{
+    actionForTrigger = std::move(action);
+    Show(isFull ? triggerFull : triggerLess, true);
+}
+
+void HUDController::triggerClick()
+{
+    if (actionForTrigger) {
+        // The action may arm the catcher again with another action: run a copy.
+        const std::function<void()> action = actionForTrigger;
+        action();
+    }
+}
+
+void HUDController::VisibleLayout(bool visible)
+{
+    winGame_ = !visible;
+    Show(DeviceOrientationHandler::instance()->isVertical ? portraitLayout : landSpaceLayout, visible);
+}
+
+void HUDController::ToggleBottomPanel()
+{
+    HideMenu();
+    isBottomPanelShown = !isBottomPanelShown;
+    for (const auto& panel : {bottomPanel, bottomPanelLandscape}) {
+        if (panel) {
+            panel->ShowPanel(isBottomPanelShown);
+        }
+    }
+}
+
+void HUDController::SetSolutionLayout(bool isSet)
+{
+    Show(topPanelPortrait, !isSet);
+    for (const auto& panel : {bottomPanel, bottomPanelLandscape}) {
+        if (panel) {
+            panel->ShowSolutionControlls(isSet);
+        }
+    }
+}
+
+void HUDController::VisibleButtonComplete(bool visible)
+{
+    const bool show = visible && GameSettings::Instance().isAutoCompleteSet;
+    for (const auto& button : buttonAutoComplete) {
+        Show(button, show);
+    }
+}
+
+void HUDController::HideMenu()
+{
+    if (popUpWindow) {
+        popUpWindow->hide();
+    }
+    playClicked = false;
+}
+
+void HUDController::ClickAnywhere()
+{
+    managerCardActions->OnClickAnywhere();
+}
+
+void HUDController::ShowNoHints(bool visible)
+{
+    for (const auto& notice : noHintsDetected) {
+        Show(notice, visible);
+    }
+}
+
+void HUDController::OnNewPressed()
+{
+    if (playClicked) {
+        if (popUpWindow) {
+            popUpWindow->hide();
+        }
+    } else {
+        ClickAnywhere();
+        if (popUpWindow) {
+            popUpWindow->show({
+                {"Daily Challenge", [this] { OnDailyChallengeEntry(); }},
+                {"Random Shuffle", [this] { OnRandomShuffleEntry(); }},
+                {"Winning Deal", [this] { OnWinningDealEntry(); }},
+                {"Restart This Game", [this] { OnRestartEntry(); }},
+                {"Stats", [this] { OnStatsEntry(); }},
+            });
+        }
+    }
+    playClicked = !playClicked;
+}
+
+void HUDController::OnDailyChallengeEntry()
+{
+    managerHUD->OnDailyChallengePressed();
+    HideMenu();
+}
+
+void HUDController::OnRandomShuffleEntry()
+{
+    managerHUD->OnNewGamePressed();
+    HUDLinks::Services().ClearAllDataCard(true);
+    GameSettings& settings = GameSettings::Instance();
+    settings.randomDeal = true;
+    settings.isCalendarGame = false;
+    HideMenu();
+}
+
+void HUDController::OnWinningDealEntry()
+{
+    HUDLinks::Services().ClearAllDataCard(true);
+    GameSettings& settings = GameSettings::Instance();
+    settings.randomDeal = false;
+    settings.isCalendarGame = false;
+    managerHUD->OnNewGamePressed();
+    HideMenu();
+}
+
+void HUDController::OnRestartEntry()
+{
+    managerHUD->OnRestartPressed();
+    HideMenu();
+}
+
+void HUDController::OnStatsEntry()
+{
+    HUDLinks::Services().ShowStats();
+    HideMenu();
+}
+
+void HUDController::OnUndoPressed()
+{
+    HideMenu();
+    ClickAnywhere();
+    managerHUD->OnUndoPressed();
+    managerHUD->VisibleButtonComplete();
+}
+
+void HUDController::OnHintsPressed()
+{
+    HideMenu();
+    const int allowance = HUDHintButton::HintCount();
+    if (allowance > 0) {
+        HUDHintButton::SetHintCount(allowance - 1);
+        HUDHintButton::RefreshHint();
+        HintNext();
+    } else {
+        rt::platform::Log::Write(LOG_REWARDED);
+        HUDLinks::Services().ShowRewardedAd([this] { HintNext(); });
+    }
+}
+
+void HUDController::HintNext()
+{
+    ClickAnywhere();
+    if (managerHUD->HasHint()) {
+        managerHUD->OnHintsPressed();
+    } else {
+        ShowNoHints(true);
+    }
+}
+
+void HUDController::OnSolutionPressed()
+{
+    HideMenu();
+    rt::platform::Log::Write(LOG_REWARDED);
+    HUDLinks::Services().ShowRewardedAd([this] { RewardSolutionPressed(); });
+}
+
+void HUDController::RewardSolutionPressed()
+{
+    GameSettings::Instance().isSolutionMode = true;
+    managerHUD->OnSolutionPressed();
+}
+
+void HUDController::OnPauseSolutionPressed()
+{
+    HideMenu();
+    HUDLinks::Services().SetSolutionPause(true);
+}
+
+void HUDController::PlaySolutionAt(int speed)
+{
+    HideMenu();
+    HUDLinks::Services().SetSolutionPause(false);
+    HUDLinks::Services().SetMovingSpeed(speed);
+}
+
+void HUDController::OnPlaySolutionPressed()
+{
+    PlaySolutionAt(IHUDServices::SPEED_SOLUTION_1X);
+}
+
+void HUDController::OnX2SolutionPressed()
+{
+    PlaySolutionAt(IHUDServices::SPEED_SOLUTION_2X);
+}
+
+void HUDController::OnX3SolutionPressed()
+{
+    PlaySolutionAt(IHUDServices::SPEED_SOLUTION_3X);
+}
+
+void HUDController::OnExitSolutionPressed()
+{
+    HideMenu();
+    managerHUD->OnExitSolution();
+}
+
+void HUDController::OnPressAutoComplete()
+{
+    HideMenu();
+    VisibleButtonComplete(false);
+    managerHUD->AutoCompleteGame();
+}
+
+void HUDController::OnBackToMenuPressed()
+{
+    HideMenu();
+    ClickAnywhere();
+    managerHUD->OnBackToMenuPressed();
+}
+
+void HUDController::OnOptionsPressed()
+{
+    HideMenu();
+    ClickAnywhere();
+    managerHUD->OnOptionsPressed();
+}
+
+void HUDController::OnManualPressed()
+{
+    HideMenu();
+    ClickAnywhere();
+    managerHUD->OnShowManualPressed();
+}
+
+void HUDController::OnStatsPressed()
+{
+    HUDLinks::Services().ShowStats();
+    HideMenu();
+}
+
+void HUDController::OnGiveUpPressed()
+{
+    HideMenu();
+    ShowNoHints(false);
+    managerHUD->OnNoUsefulHintsPressed();
+}
+
+void HUDController::OnCloseNoHintsPressed()
+{
+    ShowNoHints(false);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "runtime/Button.h"
+#include "runtime/Component.h"
+#include "runtime/GameObject.h"
+#include "runtime/LayoutElement.h"
+#include "runtime/Ref.h"
+#include "runtime/Text.h"
+#include "view/hud/HUDMenuEntry.h"
+#include "view/layout/IHUDLayout.h"
+
+#include <functional>
+#include <vector>
+
+class HideBottomPanelAnim;
+class HUDMenu;
+class IHUDStage;
+class StatusBar;
+namespace SmartOrientation {
+class SmartOrientationHUD;
+}
+
+// The game screen's overlay: wires every HUD button to the stage manager and offers what the stage manager and
+// the board change on it. It drives the portrait and the landscape variant of every element together.
+class HUDController : public rt::Component, public SmartOrientation::IHUDLayout {
+public:
+    // The controller, made from the HUD template on first use.
+    static HUDController* instance();
+    // The controller if one exists, without making one.
+    static HUDController* existing() { return _instance; }
+
+    IHUDStage* managerHUD = nullptr;
+    IHUDStage* managerCardActions = nullptr;
+    rt::Ref<rt::GameObject> topPanelPortrait;
+    std::vector<rt::Ref<rt::GameObject>> noHintsDetected;
+    std::vector<rt::Ref<rt::Text>> textsHint;
+    std::vector<rt::Ref<StatusBar>> statusBars;
+    rt::Ref<HUDMenu> popUpWindow;
+    rt::Ref<HideBottomPanelAnim> bottomPanel;
+    rt::Ref<HideBottomPanelAnim> bottomPanelLandscape;
+    rt::Ref<SmartOrientation::SmartOrientationHUD> smartOrientationHUD;
+    bool playClicked = false;
+    rt::Ref<rt::GameObject> adsOffsetPort;
+    rt::Ref<rt::GameObject> adsOffsetLand;
+    rt::Ref<rt::GameObject> hintAdsIconPort;
+    rt::Ref<rt::GameObject> hintAdsIconLand;
+    std::vector<rt::Ref<rt::Text>> playModes;
+    std::vector<rt::Ref<rt::GameObject>> buttonAutoComplete;
+    rt::Ref<rt::GameObject> portraitLayout;
+    rt::Ref<rt::GameObject> landSpaceLayout;
+    rt::Ref<rt::LayoutElement> spaceStatus1;
+    rt::Ref<rt::LayoutElement> spaceStatus2;
+    std::vector<rt::Ref<rt::Button>> buttonsAction;
+    int countAdsNewGame = 0;
+    int countAdsHitHint = 0;
+    int countAdsHitUndo = 0;
+    int countAdsSolution = 0;
+    rt::Ref<rt::GameObject> triggerLess;
+    rt::Ref<rt::GameObject> triggerFull;
+    std::function<void()> actionForTrigger;
+    bool isBottomPanelShown = true;
+
+    HUDController();
+    ~HUDController() override;
+
+    // Operations for the stage manager and the board.
+    void UpdateGameMode();
+    void SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore);
+    void ResetStatusBars();
+    void SetMove(int move);
+    void SetTime(int time);
+    void SetScore(int score);
+    void VisibleButtonsAction(bool visible);
+    void setTrigger(bool isFull, std::function<void()> action);
+    void triggerClick();
+    void VisibleLayout(bool visible) override;
+    void ToggleBottomPanel() override;
+    void SetSolutionLayout(bool isSet);
+    void VisibleButtonComplete(bool visible);
+    bool WinGame() const override { return winGame_; }
+    // A new empty menu entry.
+    HUDMenuEntry button() const { return {}; }
+
+    // Button handlers.
+    void OnNewPressed();
+    void OnDailyChallengeEntry();
+    void OnRandomShuffleEntry();
+    void OnWinningDealEntry();
+    void OnRestartEntry();
+    void OnStatsEntry();
+    void OnUndoPressed();
+    void OnHintsPressed();
+    void HintNext();
+    void OnSolutionPressed();
+    void RewardSolutionPressed();
+    void OnPauseSolutionPressed();
+    void OnPlaySolutionPressed();
+    void OnX2SolutionPressed();
+    void OnX3SolutionPressed();
+    void OnExitSolutionPressed();
+    void OnPressAutoComplete();
+    void OnBackToMenuPressed();
+    void OnOptionsPressed();
+    void OnManualPressed();
+    void OnStatsPressed();
+    // The no-hint notice's buttons: give the game up, or close the notice and play on.
+    void OnGiveUpPressed();
+    void OnCloseNoHintsPressed();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void HideMenu();
+    void ClickAnywhere();
+    void ShowNoHints(bool visible);
+    void PlaySolutionAt(int speed);
+    void TakeStage();
+
+    static inline HUDController* _instance = nullptr;
+    bool winGame_ = false;
+};

@@ -1,0 +1,342 @@
+#include "view/hud/HUDTemplate.h"
+
+#include "runtime/Button.h"
+#include "runtime/Canvas.h"
+#include "runtime/CanvasScaler.h"
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/Sprite.h"
+#include "runtime/Text.h"
+#include "view/hud/HUDController.h"
+#include "view/hud/HUDHintButton.h"
+#include "view/hud/HUDMenu.h"
+#include "view/hud/HUDStyle.h"
+#include "view/hud/HideBottomPanelAnim.h"
+#include "view/hud/StatusBar.h"
+#include "view/layout/SmartOrientationHUD.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rt::GameObject;
+using rt::Vector2;
+
+constexpr int MENU_ENTRIES = 5;
+
+GameObject* Box(const std::string& name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                Vector2 position, Vector2 size)
+{
+    GameObject* o = GameObject::Create(name, parent);
+    rt::RectTransform& t = o->Transform();
+    t.SetAnchors(anchorMin, anchorMax);
+    t.SetPivot(pivot);
+    t.SetSizeDelta(size);
+    t.SetAnchoredPosition(position);
+    return o;
+}
+
+GameObject* Stretch(const std::string& name, GameObject* parent)
+{
+    return Box(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+rt::Image* Picture(GameObject* o, const std::string& asset)
+{
+    auto* image = o->AddComponent<rt::Image>();
+    image->SetSprite(rt::Sprite::FromAsset(asset));
+    return image;
+}
+
+// A touch area that draws nothing.
+rt::Image* HitArea(GameObject* o)
+{
+    auto* image = o->AddComponent<rt::Image>();
+    image->SetColor(HUDStyle::HIT_AREA);
+    return image;
+}
+
+rt::Text* Label(GameObject* o, const std::string& value, float size, rt::Color color,
+                rt::TextAnchor alignment = rt::TextAnchor::MiddleCenter)
+{
+    auto* text = o->AddComponent<rt::Text>();
+    text->SetFont(rt::Font::Bold());
+    text->SetFontSize(static_cast<int>(size));
+    text->SetColor(color);
+    text->SetAlignment(alignment);
+    text->SetWrap(false);
+    text->SetText(value);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+rt::Button* MakeButton(GameObject* o, rt::Graphic* tinted, std::function<void()> onClick)
+{
+    auto* button = o->AddComponent<rt::Button>();
+    button->pressedColor = HUDStyle::PRESSED;
+    button->disabledColor = HUDStyle::DISABLED;
+    button->SetTargetGraphic(tinted);
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+struct IconButtonSpec {
+    const char* name;
+    const char* icon;
+    const char* label;
+    std::function<void()> onClick;
+};
+
+// An icon over a short label, one slot of a bottom panel's row.
+rt::Button* IconButton(GameObject* row, const HUDStyle::Layout& s, const IconButtonSpec& spec, float centreX)
+{
+    GameObject* o = Box(spec.name, row, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {centreX, 0},
+                        {s.buttonWidth, s.bottomPanelHeight});
+    HitArea(o);
+    GameObject* icon = Box("Icon", o, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -s.iconTop}, {s.iconSize, s.iconSize});
+    rt::Image* iconImage = Picture(icon, std::string("hud/") + spec.icon + ".svg");
+    iconImage->SetRaycastTarget(false);
+    Label(Box("Label", o, {0, 0}, {1, 0}, {0.5f, 0}, {0, s.labelBottom}, {0, s.labelFont * 1.5f}), spec.label,
+          s.labelFont, HUDStyle::LABEL);
+    return MakeButton(o, iconImage, spec.onClick);
+}
+
+std::vector<rt::Button*> ButtonRow(GameObject* row, const HUDStyle::Layout& s, const std::vector<IconButtonSpec>& specs)
+{
+    std::vector<rt::Button*> made;
+    const float total = s.buttonWidth * static_cast<float>(specs.size());
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        made.push_back(IconButton(row, s, specs[i], -total / 2 + s.buttonWidth * (static_cast<float>(i) + 0.5f)));
+    }
+    return made;
+}
+
+// The ad badge and the free-hint count on the hint button's icon corner.
+void HintBadges(rt::Button* hint, const HUDStyle::Layout& s)
+{
+    const Vector2 corner{s.iconSize / 2, -s.iconTop + HUDStyle::BADGE_SIZE / 4};
+    const Vector2 size{HUDStyle::BADGE_SIZE, HUDStyle::BADGE_SIZE};
+    GameObject* ad = Box(HUDHintButton::AD_ICON_NAME, hint->gameObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, corner, size);
+    Picture(ad, "hud/ad-badge.svg")->SetRaycastTarget(false);
+    GameObject* count = Box(HUDHintButton::COUNT_NAME, hint->gameObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, corner, size);
+    Picture(count, "hud/count-badge.svg")->SetRaycastTarget(false);
+    Label(Stretch(HUDHintButton::COUNT_TEXT_NAME, count), "0", HUDStyle::BADGE_FONT, HUDStyle::BADGE_TEXT);
+    count->SetActive(false);
+    hint->gameObject->AddComponent<HUDHintButton>();
+}
+
+GameObject* PillButton(GameObject* parent, const char* name, const char* picture, const char* text, Vector2 position,
+                       std::function<void()> onClick)
+{
+    GameObject* o = Box(name, parent, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, position, HUDStyle::NOTICE_BUTTON_SIZE);
+    rt::Image* image = Picture(o, picture);
+    Label(Stretch("Label", o), text, HUDStyle::NOTICE_BUTTON_FONT, HUDStyle::TEXT);
+    MakeButton(o, image, std::move(onClick));
+    return o;
+}
+
+GameObject* NoHintsNotice(GameObject* layout, const HUDStyle::Layout& s, HUDController* hud)
+{
+    GameObject* notice = Box("NoHintsNotice", layout, {0.5f, s.noticeCentreY}, {0.5f, s.noticeCentreY},
+                             {0.5f, 0.5f}, {0, 0}, s.noticeSize);
+    Picture(notice, "hud/notice-panel.svg");
+    const float pad = HUDStyle::NOTICE_PADDING;
+    Label(Box("Title", notice, {0, 1}, {1, 1}, {0.5f, 1}, {0, -pad}, {0, HUDStyle::NOTICE_TITLE_FONT * 1.4f}),
+          "No useful moves", HUDStyle::NOTICE_TITLE_FONT, HUDStyle::TEXT);
+    Label(Box("Detail", notice, {0, 1}, {1, 1}, {0.5f, 1}, {0, -pad - HUDStyle::NOTICE_TITLE_FONT * 1.6f},
+              {0, HUDStyle::NOTICE_DETAIL_FONT * 1.4f}),
+          "Undo a move, or give this deal up.", HUDStyle::NOTICE_DETAIL_FONT, HUDStyle::NOTICE_DETAIL);
+    const float buttonX = HUDStyle::NOTICE_BUTTON_SIZE.x / 2 + pad / 2;
+    PillButton(notice, "ButtonGiveUp", "hud/pill-secondary.svg", "Give Up", {-buttonX, pad},
+               [hud] { hud->OnGiveUpPressed(); });
+    PillButton(notice, "ButtonKeepPlaying", "hud/pill-primary.svg", "Keep Playing", {buttonX, pad},
+               [hud] { hud->OnCloseNoHintsPressed(); });
+    notice->SetActive(false);
+    return notice;
+}
+
+GameObject* TopPanel(GameObject* layout, const HUDStyle::Layout& s, HUDController* hud)
+{
+    GameObject* bar = Box("TopPanel", layout, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, s.topBarHeight});
+    Picture(bar, s.topBarPicture)->SetRaycastTarget(false);
+
+    rt::Text* mode = nullptr;
+    if (s.modeAtLeft) {
+        mode = Label(Box("TextGameMode", bar, {0, 1}, {0, 1}, {0, 0.5f}, {HUDStyle::MODE_LEFT, -s.modeTop},
+                         {s.statusRowWidth / 3, s.modeFont * 1.5f}),
+                     "", s.modeFont, HUDStyle::MODE, rt::TextAnchor::MiddleLeft);
+    } else {
+        mode = Label(Box("TextGameMode", bar, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -s.modeTop},
+                         {s.statusRowWidth, s.modeFont * 1.5f}),
+                     "", s.modeFont, HUDStyle::MODE);
+    }
+    hud->playModes.push_back(mode);
+
+    GameObject* row = Box("StatusBar", bar, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -s.statusRowTop},
+                          {s.statusRowWidth, HUDStyle::STATUS_ROW_HEIGHT});
+    auto* status = row->AddComponent<StatusBar>();
+    const float third = s.statusRowWidth / 3;
+    auto cell = [&](const char* container, const char* textName, float index) {
+        GameObject* c = Box(container, row, {0, 0}, {0, 1}, {0, 0.5f}, {third * index, 0}, {third, 0});
+        return Label(Box(textName, c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), "", s.statusFont,
+                     HUDStyle::TEXT);
+    };
+    status->moveText = cell("MovesContainer", "TextMoves", 0);
+    status->timeText = cell("TimeContainer", "TextTime", 1);
+    status->scoreText = cell("ScoreContainer", "TextScore", 2);
+    status->moveTextContainer = status->moveText->gameObject->Parent();
+    status->timeTextContainer = status->timeText->gameObject->Parent();
+    status->scoreTextContainer = status->scoreText->gameObject->Parent();
+    status->reset();
+    hud->statusBars.push_back(status);
+    return bar;
+}
+
+HideBottomPanelAnim* BottomPanel(GameObject* layout, const HUDStyle::Layout& s, HUDController* hud)
+{
+    const Vector2 size{0, s.bottomPanelHeight};
+    GameObject* opened = Box("BottomPanelOpened", layout, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, size);
+    GameObject* closed = Box("BottomPanelClosed", layout, {0, 0}, {1, 0}, {0.5f, 0}, {0, -s.bottomPanelHeight}, size);
+    GameObject* panel = Box("BottomPanel", layout, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, size);
+    Picture(panel, s.bottomBarPicture);
+
+    GameObject* main = Stretch("MainButtons", panel);
+    const std::vector<rt::Button*> buttons = ButtonRow(
+        main, s,
+        {{"ButtonBack", "back", "Menu", [hud] { hud->OnBackToMenuPressed(); }},
+         {"ButtonNewGame", "new-game", "New", [hud] { hud->OnNewPressed(); }},
+         {"ButtonOptions", "options", "Options", [hud] { hud->OnOptionsPressed(); }},
+         {"ButtonSolution", "solution", "Solve", [hud] { hud->OnSolutionPressed(); }},
+         {"ButtonHint", "hint", "Hint", [hud] { hud->OnHintsPressed(); }},
+         {"ButtonUndo", "undo", "Undo", [hud] { hud->OnUndoPressed(); }}});
+    for (rt::Button* b : buttons) {
+        hud->buttonsAction.push_back(b);
+    }
+    rt::Button* hint = buttons[4];
+    HintBadges(hint, s);
+
+    GameObject* autoButton = Box("ButtonAutoComplete", main, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, s.autoButtonGap},
+                                 s.autoButtonSize);
+    rt::Image* pill = Picture(autoButton, "hud/auto-pill.svg");
+    const float inset = s.autoButtonSize.y / 2;
+    Picture(Box("Icon", autoButton, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {inset, 0}, {s.autoIconSize, s.autoIconSize}),
+            "hud/auto-complete.svg")
+        ->SetRaycastTarget(false);
+    Label(Box("Label", autoButton, {0, 0}, {1, 1}, {0.5f, 0.5f}, {inset / 2, 0}, {-inset, 0}), "Auto Complete",
+          s.autoFont, HUDStyle::TEXT);
+    MakeButton(autoButton, pill, [hud] { hud->OnPressAutoComplete(); });
+    autoButton->SetActive(false);
+    hud->buttonAutoComplete.push_back(autoButton);
+
+    GameObject* solution = Stretch("SolutionButtons", panel);
+    ButtonRow(solution, s,
+              {{"ButtonPauseSolution", "pause", "Pause", [hud] { hud->OnPauseSolutionPressed(); }},
+               {"ButtonPlaySolution", "play", "Play", [hud] { hud->OnPlaySolutionPressed(); }},
+               {"ButtonX2Solution", "speed-x2", "2x", [hud] { hud->OnX2SolutionPressed(); }},
+               {"ButtonX3Solution", "speed-x3", "3x", [hud] { hud->OnX3SolutionPressed(); }},
+               {"ButtonExitSolution", "exit", "Exit", [hud] { hud->OnExitSolutionPressed(); }}});
+    solution->SetActive(false);
+
+    auto* anim = panel->AddComponent<HideBottomPanelAnim>();
+    anim->targetPanel = &panel->Transform();
+    anim->openedAnchor = opened;
+    anim->closedAnchor = closed;
+    anim->mainButtonsContainer = main;
+    anim->solutionButtonsContainer = solution;
+    return anim;
+}
+
+struct LayoutParts {
+    GameObject* root;
+    GameObject* top;
+    HideBottomPanelAnim* panel;
+    GameObject* adIcon;
+};
+
+LayoutParts BuildLayout(const char* name, GameObject* hudObject, const HUDStyle::Layout& s, HUDController* hud)
+{
+    LayoutParts parts{};
+    parts.root = Stretch(name, hudObject);
+    parts.top = TopPanel(parts.root, s, hud);
+    hud->noHintsDetected.push_back(NoHintsNotice(parts.root, s, hud));
+    parts.panel = BottomPanel(parts.root, s, hud);
+    parts.adIcon = parts.root->FindDescendant(HUDHintButton::AD_ICON_NAME);
+    return parts;
+}
+
+GameObject* NewGameMenu(GameObject* canvas, HUDController* hud)
+{
+    const float height = HUDStyle::MENU_PADDING * 2 + HUDStyle::MENU_ENTRY_HEIGHT * MENU_ENTRIES +
+                         HUDStyle::MENU_SPACING * (MENU_ENTRIES - 1);
+    GameObject* menu =
+        Box("NewGameMenu", canvas, {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0}, {HUDStyle::MENU_WIDTH, height});
+    Picture(menu, "hud/menu-panel.svg");
+    auto* window = menu->AddComponent<HUDMenu>();
+    const float rowWidth = HUDStyle::buttonRowWidth();
+    window->portraitPosition = {-rowWidth / 2, HUDStyle::PORTRAIT.bottomPanelHeight + HUDStyle::PORTRAIT.menuGap};
+    window->landscapePosition = {-rowWidth / 2, HUDStyle::LANDSCAPE.bottomPanelHeight + HUDStyle::LANDSCAPE.menuGap};
+    for (int i = 0; i < MENU_ENTRIES; ++i) {
+        const float top = HUDStyle::MENU_PADDING + static_cast<float>(i) * (HUDStyle::MENU_ENTRY_HEIGHT + HUDStyle::MENU_SPACING);
+        GameObject* entry = Box("MenuEntry" + std::to_string(i + 1), menu, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top},
+                                {-HUDStyle::MENU_PADDING * 2, HUDStyle::MENU_ENTRY_HEIGHT});
+        rt::Image* background = Picture(entry, "hud/menu-entry.svg");
+        Label(Stretch("Label", entry), "", HUDStyle::MENU_FONT, HUDStyle::TEXT);
+        MakeButton(entry, background, [] {});
+        window->popUpButtons.push_back(entry);
+    }
+    window->hide();
+    hud->popUpWindow = window;
+    return menu;
+}
+
+GameObject* Catcher(const char* name, GameObject* parent, float bottom, HUDController* hud)
+{
+    GameObject* o = Stretch(name, parent);
+    o->Transform().SetOffsetMin({0, bottom});
+    MakeButton(o, HitArea(o), [hud] { hud->triggerClick(); });
+    return o;
+}
+
+} // namespace
+
+GameObject* HUDTemplate::Build(GameObject* parent)
+{
+    GameObject* canvas = GameObject::Create(CANVAS_NAME, parent);
+    canvas->AddComponent<rt::Canvas>()->SetSortingOrder(HUDStyle::CANVAS_SORTING_ORDER);
+    auto* scaler = canvas->AddComponent<rt::CanvasScaler>();
+    scaler->SetUiScaleMode(rt::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(HUDStyle::REFERENCE_RESOLUTION);
+
+    GameObject* hudObject = Stretch(HUD_NAME, canvas);
+    auto* hud = hudObject->AddComponent<HUDController>();
+
+    const LayoutParts portrait = BuildLayout("PortraitLayout", hudObject, HUDStyle::PORTRAIT, hud);
+    const LayoutParts landscape = BuildLayout("LandscapeLayout", hudObject, HUDStyle::LANDSCAPE, hud);
+    hud->portraitLayout = portrait.root;
+    hud->landSpaceLayout = landscape.root;
+    hud->topPanelPortrait = portrait.top;
+    hud->bottomPanel = portrait.panel;
+    hud->bottomPanelLandscape = landscape.panel;
+    hud->hintAdsIconPort = portrait.adIcon;
+    hud->hintAdsIconLand = landscape.adIcon;
+
+    // The partial catcher leaves the bottom panel free, so the playback controls stay usable under it.
+    GameObject* less = Stretch("TriggerLess", canvas);
+    GameObject* lessPortrait = Catcher("TriggerLessPortrait", less, HUDStyle::PORTRAIT.bottomPanelHeight, hud);
+    GameObject* lessLandscape = Catcher("TriggerLessLandscape", less, HUDStyle::LANDSCAPE.bottomPanelHeight, hud);
+    less->SetActive(false);
+    GameObject* full = Catcher("TriggerFull", canvas, 0, hud);
+    full->SetActive(false);
+    hud->triggerLess = less;
+    hud->triggerFull = full;
+
+    NewGameMenu(canvas, hud);
+
+    auto* smart = canvas->AddComponent<SmartOrientation::SmartOrientationHUD>();
+    smart->portraitOnlyObjects = {portrait.root, lessPortrait};
+    smart->landscapeOnlyObjects = {landscape.root, lessLandscape};
+    hud->smartOrientationHUD = smart;
+    return canvas;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/Event.h"
+
+#include <functional>
+
+namespace SmartOrientation {
+
+// A listener on the orientation handler's portrait/landscape event that leaves it again when dropped, unless
+// the handler is already gone.
+class OrientationSubscription {
+public:
+    OrientationSubscription() = default;
+    OrientationSubscription(const OrientationSubscription&) = delete;
+    OrientationSubscription& operator=(const OrientationSubscription&) = delete;
+    ~OrientationSubscription() { Unsubscribe(); }
+
+    // Subscribes `listener` and returns the handler's current flag.
+    bool Subscribe(std::function<void(bool)> listener);
+    void Unsubscribe();
+    bool Subscribed() const { return subscribed_; }
+
+private:
+    rt::Event<bool>::ListenerId id_ = 0;
+    bool subscribed_ = false;
+};
+
+} // namespace SmartOrientation
