@@ -1,0 +1,58 @@
+#pragma once
+
+#include "runtime/Color.h"
+#include "runtime/Font.h"
+#include "runtime/Sprite.h"
+#include "runtime/Vector2.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The shared picture settings: every card face style, and the card backs, table backgrounds, face style icons and
+// medals. Read from the asset "ImageSettings.json", whose pictures are paths under the assets folder.
+class ImageSettings {
+public:
+    using Picture = std::shared_ptr<rt::Sprite>;
+
+    // One card face style.
+    struct CardFaceGroup {
+        std::string nameGroup;
+        std::vector<Picture> numbers;
+        Picture blankCard;
+        std::array<Picture, 4> suitLarge;
+        std::vector<float> rotationZSuit;
+        std::array<rt::Vector2, 4> offsetSuitLarge{};
+        std::array<rt::Vector2, 4> offsetTopBottomSuitLarge{};
+        rt::Font font;
+        std::vector<std::pair<float, rt::Color>> colorGradient;
+        rt::Color colorRed{1, 1, 1, 1};
+        rt::Color colorBlack{1, 1, 1, 1};
+        bool useIconColor = false;
+        std::vector<Picture> JQKIcons;
+    };
+
+    static constexpr const char* ASSET_NAME = "ImageSettings.json";
+
+    std::vector<CardFaceGroup> cardFaceGroups;
+    std::vector<Picture> background;
+    std::vector<Picture> backgroundPortrait;
+    std::vector<Picture> cardbackHiResolurion;
+    std::vector<Picture> cardFacesIcon;
+    std::vector<Picture> medal;
+
+    // The shared settings, read on first use; throws rt::platform::AssetNotFound ("Asset can't found") when the
+    // asset is missing.
+    static ImageSettings& Instance();
+    // Puts settings in place of the held ones; none makes the next Instance() read the asset again.
+    static void SetInstance(std::shared_ptr<ImageSettings> settings);
+    // Throws on text that is not the settings' JSON.
+    static std::shared_ptr<ImageSettings> FromJson(std::string_view json);
+
+    // Lookups by a stored index; an index outside the list is a programming fault (std::out_of_range).
+    const CardFaceGroup& FaceGroup(int index) const { return cardFaceGroups.at(static_cast<std::size_t>(index)); }
+    const Picture& CardBack(int index) const { return cardbackHiResolurion.at(static_cast<std::size_t>(index)); }
+    const Picture& Background(int index) const { return background.at(static_cast<std::size_t>(index)); }
+};
