@@ -1,5 +1,8 @@
 #include "commands/CommandLinks.h"
 
+#include "persistence/GameSettings.h"
+#include "persistence/PlayerPrefAPI.h"
+
 namespace {
 
 class AlwaysLoadedRecord : public IContinueModeGame {
@@ -7,7 +10,12 @@ public:
     bool IsLoadSuccess() const override { return true; }
     void AddDataStep(int, int, int, bool) override {}
     void UndoCardInMatch() override {}
-    void ClearAllDataCard(bool) override {}
+    // Nothing is kept, but forgetting with reset still drops the chosen deal, so the next game draws a new one.
+    void ClearAllDataCard(bool resetGameData) override {
+        if (!resetGameData) return;
+        GameSettings::Instance().calendarData = {"", ""};
+        PlayerPrefAPI::Set();
+    }
 };
 
 class NoAds : public IManagerAds {

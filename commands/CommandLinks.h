@@ -4,8 +4,8 @@
 #include "commands/IManagerAds.h"
 
 // The scene-wide services that commands reach without being given them: the match-resume record and the ads
-// manager. Until the real ones are put in place, a record that is always loaded and keeps nothing, and an ads
-// manager that shows nothing, stand in.
+// manager. Until the real ones are put in place, a record that is always loaded and keeps no steps (forgetting
+// with reset still clears the chosen deal), and an ads manager that shows nothing, stand in.
 class CommandLinks {
 public:
     static IContinueModeGame& ContinueModeGame();

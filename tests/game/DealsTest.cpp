@@ -51,6 +51,19 @@ TEST_F(DealsTest, TheSceneOpensOnADealDrawnFromTheListAndDealsItAgainWhileItIsCh
     EXPECT_TRUE(scene.Called("RemoveCards"));
 }
 
+TEST_F(DealsTest, ANewGameFromTheMenuDrawsALineWithItsSolution) {
+    auto chosen = DealFixture::RunDeal(false);
+    std::swap(chosen[1], chosen[26]);
+    Deal(chosen, {});
+    // What the menu entries do: forget the saved match with its deal, then ask for a new game.
+    CommandLinks::ContinueModeGame().ClearAllDataCard(true);
+    stage->OnNewGamePressed();
+    engine.StepFrames(1);
+    EXPECT_TRUE(DealtIds() == Ids(deals[0]) || DealtIds() == Ids(deals[1]));
+    EXPECT_FALSE(stage->solitaire->GetSolution().empty());
+    EXPECT_TRUE(scene.Called("HideComplete"));
+}
+
 TEST_F(DealsTest, RestartDealsTheSameCardsAndForgetsTheGame) {
     DealRun();
     const auto solution = stage->solitaire->GetSolution();
