@@ -14,6 +14,7 @@
 #include "runtime/Screen.h"
 #include "runtime/Time.h"
 #include "runtime/platform/AudioMixer.h"
+#include "runtime/platform/HttpClient.h"
 #include "runtime/platform/Log.h"
 
 #include <algorithm>
@@ -381,6 +382,8 @@ void Engine::Step(double unscaledSeconds)
             task();
         }
     }
+    // Answers of HTTP requests finished since the last frame reach their callers here, on the main thread.
+    platform::HttpClient::Current().Poll();
     ProcessEvents();
     StartPending();
     RunFixedUpdates();

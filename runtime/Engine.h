@@ -21,10 +21,11 @@ class GameObject;
 class RenderTarget;
 
 // The frame loop and owner of the scene. One engine is current at a time; the static helpers (GameObject::Find,
-// Time, Screen, SceneManager...) work on it. A frame runs, in order: posted tasks, input and pointer events,
-// fixed updates (with their routines) for every 0.02 s of scaled time, Start of new components, Update, routines
-// that waited for the frame or for seconds, LateUpdate, layout, drawing, end-of-frame routines, destruction of
-// objects destroyed this frame, and last a scene load asked for this frame.
+// Time, Screen, SceneManager...) work on it. A frame runs, in order: posted tasks, answers of finished HTTP
+// requests, input and pointer events, Start of new components, fixed updates (with their routines) for every
+// 0.02 s of scaled time, Update, routines that waited for the frame, for seconds, for a condition or for an
+// operation, LateUpdate, layout, drawing, end-of-frame routines, destruction of objects destroyed this frame, and
+// last a scene load asked for this frame.
 class Engine {
 public:
     explicit Engine(std::unique_ptr<Backend> backend);

@@ -4,6 +4,7 @@
 #include "runtime/Operation.h"
 #include "runtime/Time.h"
 #include "runtime/Wait.h"
+#include "runtime/platform/FakeHttpClient.h"
 
 #include <functional>
 #include <memory>
@@ -117,6 +118,35 @@ TEST_F(RoutineTest, UntilFixedUpdateAndOperationWaits)
     engine->Post([request]() mutable { request.Complete("Request Ok"); });
     engine->StepFrames(1);
     EXPECT_EQ(answer, "Request Ok");
+}
+
+// A routine that sends a request and waits for its answer without blocking the frame loop.
+Routine Ping(std::string& answer)
+{
+    Operation<platform::HttpResponse> reply;
+    platform::HttpClient::Current().Send(platform::HttpRequest::PostForm("https://example.invalid/ping"),
+                                         [reply](const platform::HttpResponse& r) mutable { reply.Complete(r); });
+    const platform::HttpResponse response = co_await reply;
+    answer = response.body;
+}
+
+TEST_F(RoutineTest, HttpAnswerReachesTheWaitingRoutineThroughTheFrameLoop)
+{
+    auto fake = std::make_unique<platform::FakeHttpClient>();
+    platform::FakeHttpClient* http = fake.get();
+    auto previous = platform::HttpClient::ReplaceCurrent(std::move(fake));
+    std::string answer;
+    host->StartRoutine(Ping(answer));
+    engine->StepFrames(3);
+    ASSERT_EQ(http->Requests().size(), 1u);
+    EXPECT_TRUE(answer.empty());
+    platform::HttpResponse ok;
+    ok.result = platform::HttpResponse::Result::Success;
+    ok.body = "KestrelID";
+    http->RespondToLast(ok);
+    engine->StepFrames(1);
+    EXPECT_EQ(answer, "KestrelID");
+    platform::HttpClient::ReplaceCurrent(std::move(previous));
 }
 
 Routine Inner(std::vector<std::string>& log)
