@@ -4,6 +4,7 @@
 #include "tools/dealgen/SolutionText.h"
 #include "tools/dealgen/SolutionVerifier.h"
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <stdexcept>
@@ -41,7 +42,8 @@ std::string DealGenerator::Generate(const GeneratorOptions& options, const std::
     while (kept < options.count) {
         // One batch of shuffles solved side by side; kept in shuffle order.
         std::vector<Deal> batch;
-        for (int i = 0; i < jobs * BATCH_PER_JOB; ++i) {
+        int batchSize = std::max(jobs, std::min(jobs * BATCH_PER_JOB, 2 * (options.count - kept)));
+        for (int i = 0; i < batchSize; ++i) {
             batch.push_back(Deal::Shuffled(random));
         }
         std::vector<SolveOutcome> outcomes(batch.size());

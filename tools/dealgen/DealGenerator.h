@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/dealgen/GeneratorOptions.h"
 #include "tools/dealgen/Solver.h"
 
 #include <cstdint>
@@ -7,14 +8,6 @@
 #include <string>
 
 namespace DealGen {
-
-struct GeneratorOptions {
-    int draw = 1;
-    int count = 0;
-    std::uint64_t seed = 0;
-    int maxRecycles = 2;
-    int jobs = 1;
-};
 
 // Writes a prepared deal resource: the seeded shuffles in order, each kept when the solver wins it
 // within its node budget and the recycle limit and the engine replays the solution to a win.

@@ -2,19 +2,12 @@
 
 #include "engine/Card.h"
 #include "engine/ContractCommand.h"
+#include "tools/dealgen/Verdict.h"
 
 #include <string>
 #include <vector>
 
 namespace DealGen {
-
-struct Verdict {
-    bool isWon = false;
-    std::string error;   // the first fault, with the index of its command; empty when won
-    int cardMoves = 0;
-    int recycles = 0;
-    int entries = 0;     // commands the playback runs, Draw 1 shifts counted one per card
-};
 
 // Replays a solution through the engine facade on its own table, as a player would have to play it:
 // each Move accepted by CanAttach with a card a player can take onto a pile top, each stock turn legal

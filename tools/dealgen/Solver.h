@@ -2,6 +2,9 @@
 
 #include "engine/ContractCommand.h"
 #include "tools/dealgen/Deal.h"
+#include "tools/dealgen/SolveOutcome.h"
+#include "tools/dealgen/SolveResult.h"
+#include "tools/dealgen/SolverOptions.h"
 #include "tools/dealgen/SolverMove.h"
 #include "tools/dealgen/SolverState.h"
 
@@ -11,28 +14,6 @@
 #include <vector>
 
 namespace DealGen {
-
-struct SolverOptions {
-    int draw = 1;           // 1 or 3 cards per stock turn
-    int maxRecycles = 2;    // waste turn-overs a solution may use
-    int budgetMs = 10000;   // wall-clock budget for one deal
-    std::size_t maxNodes = 4000000; // memory guard: search nodes kept at most
-    bool shorten = true;    // spend part of the budget on a shorter solution
-    bool deterministic = false; // bound the shortening by nodes only, so results never depend on timing
-};
-
-enum class SolveResult { Solved, Unsolvable, Timeout };
-
-struct SolveOutcome {
-    SolveResult result = SolveResult::Timeout;
-    std::vector<SolitaireEngine::ContractCommand> commands;
-    int cardMoves = 0;
-    int recycles = 0;
-    double ms = 0;
-    std::size_t nodes = 0;
-};
-
-const char* ResultName(SolveResult result);
 
 // A Klondike solver that sees every card. Depth-first style search (greedy best-first) with a visited
 // set of canonical keys finds a solution; a bounded weighted search and detour cutting then shorten it.

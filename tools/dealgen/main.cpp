@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -179,7 +178,6 @@ int Solve(const Arguments& arguments) {
             entries += verdict.entries;
             recycles += verdict.recycles;
         }
-        if (std::getenv("DEALGEN_NODES")) std::fprintf(stderr, "nodes %zu\n", outcome.nodes);
         std::printf("%d,%s,%.1f,%zu,%d,%d,%s\n", index, ResultName(outcome.result), outcome.ms,
                     outcome.commands.size(), outcome.cardMoves, outcome.recycles, solution.c_str());
         std::fflush(stdout);

@@ -1,0 +1,33 @@
+#include "tools/dealgen/DealGenerator.h"
+
+#include "calendar/SolutionAsset.h"
+
+#include <gtest/gtest.h>
+
+using namespace DealGen;
+
+namespace {
+
+TEST(DealGenerator, WritesTheSameBytesForTheSameArgumentsWhateverTheWorkerCount) {
+    GeneratorOptions options;
+    options.draw = 3;
+    options.count = 3;
+    options.seed = 5;
+    options.maxRecycles = 2;
+    options.jobs = 1;
+    std::string one = DealGenerator::Generate(options);
+    options.jobs = 3;
+    EXPECT_EQ(DealGenerator::Generate(options), one);
+
+    SolutionAsset asset(one);
+    EXPECT_EQ(asset.Count(), 3);
+    EXPECT_EQ(one.substr(one.size() - 2), "\r\n");
+    for (std::size_t i = 0; i + 1 < asset.TxtLines().size(); ++i) {
+        EXPECT_EQ(asset.TxtLines()[i].back(), '\r') << "line " << i;
+    }
+
+    options.seed = 6;
+    EXPECT_NE(DealGenerator::Generate(options), one);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "tools/dealgen/SolutionVerifier.h"
+#include "tools/dealgen/Solver.h"
+
+#include "tests/tools/dealgen/DealFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace DealGen;
+using SolitaireEngine::ContractCommand;
+using State = ContractCommand::State;
+
+namespace {
+
+TEST(Deal, ShuffleIsAPermutationAndTheDeckTextShowsOnlyColumnTops) {
+    Deal deal = DealFixture::Shuffle(0);
+    std::set<int> codes(deal.cards.begin(), deal.cards.end());
+    EXPECT_EQ(codes.size(), 52u);
+    EXPECT_NE(DealFixture::Shuffle(1).cards, deal.cards);
+
+    std::vector<SolitaireEngine::Card> cards = DealFixture::Cards(deal);
+    std::vector<int> open;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i].id, deal.cards[i] + 1);
+        EXPECT_EQ(cards[i].rank, Deal::Rank(deal.cards[i]));
+        EXPECT_EQ(cards[i].suit, Deal::Suit(deal.cards[i]));
+        if (cards[i].isOpened) {
+            open.push_back(static_cast<int>(i));
+        }
+    }
+    EXPECT_EQ(open, (std::vector<int>{0, 2, 5, 9, 14, 20, 27}));
+}
+
+TEST(SolverState, PackRoundTripsAndColumnOrderDoesNotChangeTheCanonicalKey) {
+    Deal deal = DealFixture::Shuffle(9);
+    Solver solver(deal, DealGenerator::SolverFor(1, 2));
+    SolveOutcome outcome = solver.Solve();
+    ASSERT_EQ(outcome.result, SolveResult::Solved);
+
+    // Play the first moves of a real game so that the columns hold runs of several cards.
+    SolverState state = SolverState::Initial(deal);
+    solver.AutoPlay(state, nullptr);
+    std::vector<SolverMove> moves;
+    for (int step = 0; step < 12; ++step) {
+        solver.Generate(state, moves);
+        ASSERT_FALSE(moves.empty());
+        solver.Play(state, moves.back(), nullptr);
+        solver.AutoPlay(state, nullptr);
+        PackedState packed = state.Pack();
+        SolverState back = SolverState::Unpack(packed);
+        for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
+            ASSERT_EQ(back.down[column], state.down[column]);
+            ASSERT_EQ(back.len[column], state.len[column]);
+            for (int i = 0; i < state.len[column]; ++i) {
+                ASSERT_EQ(back.up[column][i], state.up[column][i]) << "step " << step << " column " << column;
+            }
+        }
+        EXPECT_EQ(back.foundation, state.foundation);
+        EXPECT_EQ(back.stock, state.stock);
+        EXPECT_EQ(back.waste, state.waste);
+    }
+
+    // Two columns without face-down cards are interchangeable; a column with face-down cards is not.
+    SolverState a;
+    a.len[0] = 1;
+    a.up[0][0] = 12; // King of diamonds
+    a.len[1] = 1;
+    a.up[1][0] = 25; // King of hearts
+    SolverState b = a;
+    std::swap(b.up[0][0], b.up[1][0]);
+    EXPECT_EQ(SolverState::CanonicalKey(a.Pack()), SolverState::CanonicalKey(b.Pack()));
+    EXPECT_NE(SolverState::ExactKey(a.Pack()), SolverState::ExactKey(b.Pack()));
+    a.down[0] = 1;
+    b.down[1] = 1;
+    EXPECT_NE(SolverState::CanonicalKey(a.Pack()), SolverState::CanonicalKey(b.Pack()));
+}
+
+TEST(Solver, WinsDealsInBothDrawModesWithSolutionsTheEngineReplays) {
+    struct Case {
+        int draw;
+        int shuffle;
+    };
+    for (Case c : {Case{1, 9}, Case{1, 10}, Case{3, 2}, Case{3, 5}, Case{3, 9}}) {
+        SCOPED_TRACE("draw " + std::to_string(c.draw) + " shuffle " + std::to_string(c.shuffle));
+        SolveOutcome outcome = DealFixture::Solve(c.draw, c.shuffle);
+        ASSERT_EQ(outcome.result, SolveResult::Solved);
+        Verdict verdict = SolutionVerifier::Verify(DealFixture::Cards(DealFixture::Shuffle(c.shuffle)),
+                                                   outcome.commands, c.draw);
+        EXPECT_TRUE(verdict.isWon) << verdict.error;
+        EXPECT_EQ(verdict.cardMoves, outcome.cardMoves);
+        EXPECT_LE(outcome.recycles, 2);
+        EXPECT_GE(outcome.cardMoves, 52);
+        // 21 face-down cards, each turned by its own command.
+        EXPECT_EQ(std::count_if(outcome.commands.begin(), outcome.commands.end(),
+                                [](const ContractCommand& command) { return command.action == State::TurnCard; }),
+                  21);
+        if (c.draw == 1) {
+            for (const ContractCommand& command : outcome.commands) {
+                EXPECT_NE(command.action, State::ShiftDeckThird);
+                EXPECT_NE(command.action, State::ShiftDeckTwice);
+            }
+        }
+    }
+}
+
+TEST(Solver, ShorteningDoesNotLengthenTheFirstSolution) {
+    SolverOptions options = DealGenerator::SolverFor(3, 2);
+    SolveOutcome shortened = Solver(DealFixture::Shuffle(2), options).Solve();
+    options.shorten = false;
+    SolveOutcome first = Solver(DealFixture::Shuffle(2), options).Solve();
+    ASSERT_EQ(first.result, SolveResult::Solved);
+    ASSERT_EQ(shortened.result, SolveResult::Solved);
+    EXPECT_LE(shortened.cardMoves, first.cardMoves);
+}
+
+TEST(Solver, ReportsLostDealsAndTimeouts) {
+    EXPECT_EQ(DealFixture::Solve(3, 4).result, SolveResult::Unsolvable);
+    // With no turn-over of the waste a deal that needs one is lost too.
+    EXPECT_EQ(DealFixture::Solve(3, 2, 0).result, SolveResult::Unsolvable);
+
+    SolverOptions options = DealGenerator::SolverFor(1, 2);
+    options.maxNodes = 50;
+    EXPECT_EQ(Solver(DealFixture::Shuffle(9), options).Solve().result, SolveResult::Timeout);
+    options = DealGenerator::SolverFor(1, 2);
+    options.deterministic = false;
+    options.budgetMs = 0;
+    EXPECT_EQ(Solver(DealFixture::Shuffle(9), options).Solve().result, SolveResult::Timeout);
+}
+
+} // namespace
