@@ -11,7 +11,7 @@
 #include "ui/DialogWindowScreen.h"
 #include "ui/DialogWindowsBase.h"
 #include "ui/DialogWindowsBuilder.h"
-#include "ui/EffectBurst.h"
+#include "ui/EffectPlayer.h"
 #include "ui/PanelFit.h"
 #include "ui/PopUpAnimator.h"
 #include "ui/PopUpManager.h"
@@ -113,13 +113,10 @@ rt::GameObject* ResultWindow(rt::GameObject* parent) {
         *best[i] = WindowParts::Label("Best", row, "0", L::VALUE_SIZE, L::TITLE_COLOR, {300, 70}, {half - 190, -18},
                                       rt::TextAnchor::MiddleRight, rt::Font::Bold());
     }
-    rt::GameObject* effect = rt::GameObject::Create("HighScoreEffect", panel);
+    rt::GameObject* effect = EffectPlayer::MakeConfetti("HighScoreEffect", panel, 1.0f);
     effect->Transform().SetAnchoredPosition({0, -270});
-    effect->Transform().SetSizeDelta({L::RESULT_ROW.x, 90});
     WindowParts::Label("HighScoreLabel", effect, "NEW BEST TIME!", L::TITLE_SIZE, L::TITLE_COLOR, {L::RESULT_ROW.x, 90},
                        {}, rt::TextAnchor::MiddleCenter, rt::Font::Bold());
-    effect->AddComponent<EffectBurst>();
-    effect->SetActive(false);
     screen->eff_HighScrore = effect;
     screen->buttonPref = WindowParts::ResultButtonPrefab();
     screen->buttonsRT = WindowParts::ButtonRow("ResultButtons", panel, 60);
@@ -156,13 +153,8 @@ rt::GameObject* WinEffectWindow(rt::GameObject* parent) {
                          {0, 90})->SetRaycastTarget(false);
     WindowParts::Label("WinTitle", centre, "WELL PLAYED!", 96, L::TITLE_COLOR, {900, 140}, {0, -250},
                        rt::TextAnchor::MiddleCenter, rt::Font::Bold());
-    rt::GameObject* effect = rt::GameObject::Create("WinEffect", window);
-    effect->Transform().SetSizeDelta({10, 10});
+    rt::GameObject* effect = EffectPlayer::MakeConfetti("WinEffect", window, 1.4f);
     effect->Transform().SetAnchoredPosition({0, -200});
-    auto* burst = effect->AddComponent<EffectBurst>();
-    burst->count = 110;
-    burst->maxSpeed = 1900.0f;
-    burst->lifetime = 3.2f;
     screen->winEffect = effect;
     return window;
 }

@@ -6,7 +6,7 @@
 #include "runtime/Text.h"
 #include "runtime/Wait.h"
 #include "ui/DeviceShape.h"
-#include "ui/EffectBurst.h"
+#include "ui/EffectPlayer.h"
 #include "ui/IWindowLinks.h"
 
 namespace {
@@ -52,10 +52,7 @@ rt::Routine ResultWindowScreen::Build() {
             co_return;
         }
         co_await rt::Wait::Seconds(HIGH_SCORE_DELAY);
-        eff_HighScrore->SetActive(true);
-        if (auto* burst = eff_HighScrore->GetComponent<EffectBurst>()) {
-            burst->Play();
-        }
+        EffectPlayer::Play(eff_HighScrore);
         PlayerPrefAPI::Set();
     } else {
         PlayerPrefAPI::Set();

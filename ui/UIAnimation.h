@@ -2,7 +2,7 @@
 
 #include "runtime/Color.h"
 #include "runtime/Component.h"
-#include "ui/AnimationCurve.h"
+#include "runtime/AnimationCurve.h"
 
 #include <functional>
 #include <string>
@@ -34,7 +34,7 @@ public:
     bool startOnFirstFrame = false;
     bool useCurrentFrom = false;
     bool playOnStart = false;
-    AnimationCurve animationCurve;
+    rt::AnimationCurve animationCurve;
     float fromValue = 0.0f;
     float toValue = 0.0f;
     rt::Color fromColor = rt::Color::White();

@@ -3,7 +3,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
 #include "runtime/Wait.h"
-#include "ui/EffectBurst.h"
+#include "ui/EffectPlayer.h"
 #include "ui/IWindowLinks.h"
 #include "ui/PopUpManager.h"
 
@@ -11,12 +11,7 @@ void WinWindowsScreen::OnEnable() {
     IWindowLinks::Current().ClearAllDataCard(true);
     isAnimating = true;
     timer = 0.0f;
-    if (winEffect != nullptr) {
-        winEffect->SetActive(true);
-        if (auto* burst = winEffect->GetComponent<EffectBurst>()) {
-            burst->Play();
-        }
-    }
+    EffectPlayer::Play(winEffect);
     StartRoutine(CloseLater());
 }
 

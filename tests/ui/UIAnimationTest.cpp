@@ -35,7 +35,7 @@ TEST_F(UIAnimationTest, EasingStylesAndZeroDuration) {
         EXPECT_FLOAT_EQ(a->GetLerpT(c.time), c.expected);
     }
     a->style = UIAnimation::Style::Custom;
-    a->animationCurve = AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.2f}, {1.0f, 1.0f}});
+    a->animationCurve = rt::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.2f}, {1.0f, 1.0f}});
     EXPECT_FLOAT_EQ(a->GetLerpT(1.0f), 1.2f);
     a->fromValue = 10.0f;
     a->toValue = 20.0f;

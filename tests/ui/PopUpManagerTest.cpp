@@ -1,0 +1,156 @@
+#include "PopUpFixture.h"
+
+#include "runtime/platform/AssetNotFound.h"
+#include "ui/WindowSettings.h"
+
+namespace {
+
+using PopUpManagerTest = PopUpFixture;
+using Direction = PopUpAnimator::Direction;
+
+TEST_F(PopUpManagerTest, WindowSlidesInLinearlyOverFourTenthsOfASecondFromItsSide) {
+    struct Case {
+        void (PopUpManager::*show)();
+        const char* window;
+        rt::Vector2 start;
+    };
+    const Case cases[] = {{&PopUpManager::ShowSettings, "SettingsScreen", {-2000, 0}},
+                          {&PopUpManager::ShowStats, "StatsScreen", {0, -2000}},
+                          {&PopUpManager::ShowRule, "RuleScreen", {2000, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        (manager->*c.show)();
+        ASSERT_NE(Top(), nullptr);
+        EXPECT_EQ(Top()->Name(), c.window);
+        EXPECT_TRUE(Top()->ActiveSelf());
+        EXPECT_EQ(Top()->Parent(), manager->holder.Get());
+        const rt::Vector3 start = Top()->Transform().LocalPosition();
+        EXPECT_FLOAT_EQ(start.x, c.start.x);
+        EXPECT_FLOAT_EQ(start.y, c.start.y);
+        Seconds(0.2);
+        const rt::Vector3 half = Top()->Transform().LocalPosition();
+        EXPECT_NEAR(half.x, c.start.x / 2, 60.0f);
+        EXPECT_NEAR(half.y, c.start.y / 2, 60.0f);
+        Seconds(0.25);
+        EXPECT_FALSE(animator->IsAnimating());
+        EXPECT_FLOAT_EQ(Top()->Transform().LocalPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(Top()->Transform().LocalPosition().y, 0.0f);
+    }
+    EXPECT_EQ(StackSize(), 3);
+
+    rt::GameObject* rules = Top();
+    manager->Close();
+    Seconds(0.2);
+    EXPECT_NEAR(rules->Transform().LocalPosition().x, 1000.0f, 60.0f) << "slides back out the way it came";
+    Seconds(0.25);
+    EXPECT_FALSE(rules->ActiveSelf());
+    EXPECT_EQ(Top()->Name(), "StatsScreen");
+}
+
+TEST_F(PopUpManagerTest, ShowingAnOpenWindowAgainOnlyAddsABackKeyMarker) {
+    manager->ShowSettings();
+    Settle();
+    manager->ShowSettings();
+    Settle();
+    EXPECT_EQ(StackSize(), 1);
+    EXPECT_EQ(back->MarkerCount(), 2);
+
+    PressBack();
+    Settle();
+    EXPECT_EQ(StackSize(), 0);
+    EXPECT_EQ(back->MarkerCount(), 1);
+    PressBack();
+    Settle();
+    EXPECT_FALSE(engine->QuitRequested()) << "one marker was left: Close on an empty stack, no quit";
+    EXPECT_EQ(back->MarkerCount(), 0);
+    PressBack();
+    EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(PopUpManagerTest, DialogsAndResultWindowsAddNoMarkerSoTheBackKeyQuits) {
+    manager->ShowDialog("RESET STATS", "Delete all stats data.\nAre you sure?", {{"Ok", 2, {}}, {"Cancel", 0, {}}});
+    Settle();
+    manager->ShowResult(std::nullopt, {}, false, {{"New Game", 2, {}}});
+    Settle();
+    EXPECT_EQ(StackSize(), 2);
+    EXPECT_EQ(back->MarkerCount(), 0);
+    PressBack();
+    EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST_F(PopUpManagerTest, CloseDuringASlideRemovesTheSlidingWindowAndSlidesOutTheOneBelow) {
+    manager->ShowSettings();
+    Settle();
+    rt::GameObject* settingsWindow = Top();
+    manager->ShowStats();
+    Seconds(0.1);
+    rt::GameObject* stats = Top();
+    manager->Close();
+    EXPECT_FALSE(stats->ActiveSelf()) << "removed at once";
+    EXPECT_EQ(Top(), settingsWindow);
+    EXPECT_TRUE(animator->IsAnimating());
+    EXPECT_FALSE(animator->IsForvard());
+    Settle();
+    EXPECT_EQ(StackSize(), 0);
+    EXPECT_FALSE(settingsWindow->ActiveSelf());
+}
+
+TEST_F(PopUpManagerTest, CentralWindowAppearsInPlaceAndGoesAtOnce) {
+    manager->ShowCalendar();
+    EXPECT_FALSE(animator->IsAnimating());
+    EXPECT_FLOAT_EQ(Top()->Transform().LocalPosition().x, 0.0f);
+    rt::GameObject* calendar = Top();
+    manager->Close();
+    EXPECT_EQ(StackSize(), 0);
+    EXPECT_FALSE(calendar->ActiveSelf());
+}
+
+TEST_F(PopUpManagerTest, CallbackRunsAtRemovalAndAWindowItOpensStays) {
+    int removed = 0;
+    manager->ShowCardBack([&] {
+        ++removed;
+        manager->ShowDialog("DONE", "Would you like to start a new game?", {});
+    });
+    Settle();
+    EXPECT_EQ(removed, 0);
+    manager->Close();
+    Settle();
+    EXPECT_EQ(removed, 1);
+    ASSERT_EQ(StackSize(), 1);
+    EXPECT_EQ(Top()->Name(), "DialogScreen");
+    EXPECT_TRUE(Top()->ActiveSelf());
+}
+
+TEST_F(PopUpManagerTest, ShowDuringASlideDropsTheSlidingWindow) {
+    manager->ShowSettings();
+    Seconds(0.1);
+    rt::GameObject* settingsWindow = Top();
+    manager->Show(manager->statsScreen.Get(), Direction::FromUp, {});
+    EXPECT_FALSE(settingsWindow->ActiveSelf());
+    EXPECT_EQ(StackSize(), 1);
+    EXPECT_FLOAT_EQ(manager->statsScreen->Transform().LocalPosition().y, 2000.0f);
+}
+
+TEST_F(PopUpManagerTest, RulesWindowIsMadeOnceFromItsTemplate) {
+    manager->ShowRule();
+    Settle();
+    rt::GameObject* rules = manager->RuleScreen();
+    ASSERT_NE(rules, nullptr);
+    manager->Close();
+    Settle();
+    manager->ShowRule();
+    EXPECT_EQ(manager->RuleScreen(), rules);
+    EXPECT_NE(rules->FindDescendant("RuleText"), nullptr);
+}
+
+TEST_F(PopUpManagerTest, WindowSettingsWithoutAContainerIsAMissingAsset) {
+    rt::GameObject::DestroyImmediate(rt::GameObject::Find(ResourcesContainer::OBJECT_NAME));
+    try {
+        WindowSettings::Instance();
+        FAIL() << "no exception";
+    } catch (const rt::platform::AssetNotFound& e) {
+        EXPECT_STREQ(e.what(), "Asset can't found");
+    }
+}
+
+} // namespace
