@@ -6,7 +6,6 @@
 #include "runtime/Random.h"
 #include "runtime/SceneManager.h"
 #include "runtime/SdlBackend.h"
-#include "runtime/SdlRenderTarget.h"
 #include "runtime/Text.h"
 #include "runtime/platform/DataFolder.h"
 #include "runtime/platform/PreferenceStore.h"
@@ -380,7 +379,6 @@ int AutomationDriver::Main(int argc, char** argv, const Game& game)
         std::unique_ptr<Backend> backend;
         if (options->headless) {
             backend = std::make_unique<HeadlessBackend>(options->window);
-            SdlRenderTarget::InstallTextMeasurer();
         } else {
             backend = std::make_unique<SdlBackend>(game.title, options->window);
         }

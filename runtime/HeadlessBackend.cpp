@@ -1,8 +1,14 @@
 #include "runtime/HeadlessBackend.h"
 
 #include "runtime/Engine.h"
+#include "runtime/SdlRenderTarget.h"
 
 namespace rt {
+
+HeadlessBackend::HeadlessBackend(Vector2 screenSize) : size_(screenSize), safeArea_{0, 0, screenSize.x, screenSize.y}
+{
+    SdlRenderTarget::InstallTextMeasurer();
+}
 
 void HeadlessBackend::Resize(Vector2 size)
 {

@@ -9,7 +9,8 @@ namespace rt {
 // No window, no audio device. Time passes only when the caller steps the engine; events come from Inject.
 class HeadlessBackend final : public Backend {
 public:
-    explicit HeadlessBackend(Vector2 screenSize = {1080, 1920}) : size_(screenSize), safeArea_{0, 0, size_.x, size_.y} {}
+    // Texts are measured with the same fonts as in a window, so layouts come out alike.
+    explicit HeadlessBackend(Vector2 screenSize = {1080, 1920});
 
     bool IsHeadless() const override { return true; }
     Vector2 ScreenSize() const override { return size_; }

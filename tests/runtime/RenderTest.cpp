@@ -117,5 +117,18 @@ TEST_F(RenderTest, IdleFramesDrawNothingUntilSomethingChanges)
     EXPECT_EQ(headless->PresentedFrames(), before) << "setting the same value changes nothing";
 }
 
+TEST_F(RenderTest, TextsAreMeasuredWithTheirFont)
+{
+    auto* label = GameObject::Create("Label", canvas)->AddComponent<Text>();
+    label->SetFontSize(20);
+    label->SetText("Moves");
+    const Vector2 one = label->PreferredSize();
+    label->SetText("Moves Moves");
+    const Vector2 two = label->PreferredSize();
+    EXPECT_GT(one.x, 0);
+    EXPECT_NEAR(one.y, two.y, 0.5f);
+    EXPECT_GT(two.x, one.x * 2);
+}
+
 } // namespace
 } // namespace rt::test
