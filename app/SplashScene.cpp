@@ -1,6 +1,5 @@
 #include "app/SplashScene.h"
 
-#include "app/AppServices.h"
 #include "app/SceneParts.h"
 #include "app/SplashLayout.h"
 #include "runtime/GameObject.h"
@@ -40,7 +39,6 @@ void CardFan(rt::GameObject* canvas) {
 } // namespace
 
 void SplashScene::Build() {
-    AppServices::Ensure();
     EnsureSettings();
 
     rt::GameObject* canvas =

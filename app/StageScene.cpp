@@ -1,6 +1,5 @@
 #include "app/StageScene.h"
 
-#include "app/AppServices.h"
 #include "app/GameSound.h"
 #include "app/MatchResumeLink.h"
 #include "app/SceneParts.h"
@@ -46,7 +45,6 @@ void Game() {
 } // namespace
 
 void StageScene::Build() {
-    AppServices::Ensure();
     MatchResumeLink::Install();
 
     rt::GameObject* canvas =
