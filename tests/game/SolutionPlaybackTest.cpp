@@ -3,12 +3,15 @@
 #include <sstream>
 
 #include "calendar/CalendarParser.h"
+#include "calendar/SolutionAsset.h"
 #include "tests/game/StageFixture.h"
 
 namespace {
 
 const std::string EXIT_DIALOG = "Dialog DONE: Would you like to start a new game?";
-constexpr int SHIPPED_DEALS_PER_MODE = 12;
+// Every tenth prepared deal, spread over the whole file (all of them take a minute in a sanitizer build).
+constexpr int SHIPPED_DEAL_STRIDE = 10;
+constexpr int PLAYED_DEALS_PER_MODE = 5;
 
 class SolutionPlaybackTest : public StageFixture {
 protected:
@@ -66,7 +69,50 @@ TEST_F(SolutionPlaybackTest, Complete80StopsFiveStepsShortAndUndoesBackToTheDeal
     EXPECT_EQ(stage->solitaire->GetData().Holder(), dealt);
 }
 
-// The prepared deals that ship with the game, each played through its stored solution frame by frame.
+// A few prepared deals won the way a player wins them: every step of the solution as a drop, a stock tap or a
+// turn-over, with the uncovered cards turned by the moves themselves.
+TEST_F(SolutionPlaybackTest, ShippedDealsCanBeWonByPlayerActions) {
+    using State = SolitaireEngine::ContractCommand::State;
+    int won = 0;
+    for (const bool drawOne : {true, false}) {
+        SolutionAsset asset(
+            TextAsset(drawOne ? "deals/draw1.txt" : "deals/draw3.txt").Text());
+        settings->isOneCardSet = drawOne;
+        for (int deal = 0; deal < PLAYED_DEALS_PER_MODE && deal < asset.Count(); ++deal) {
+            SCOPED_TRACE(std::string(drawOne ? "draw 1" : "draw 3") + " deal " + std::to_string(deal));
+            const std::string deck = asset.TxtLines()[2 * deal].substr(0, asset.TxtLines()[2 * deal].size() - 1);
+            const std::string line = asset.TxtLines()[2 * deal + 1];
+            const std::string solution = line.substr(0, line.size() - 1);
+            scene.calls.clear();
+            settings->calendarData = {deck, solution};
+            stage->OnNewGame();
+            engine.StepFrames(1);
+            for (const auto& step : stage->solitaire->GetSolution()) {
+                const int taps = step.action == State::ShiftDeckOnece ? 1
+                                 : step.action == State::ShiftDeckTwice ? 2
+                                 : step.action == State::ShiftDeckThird ? 3
+                                                                        : 0;
+                if (step.action == State::Move) {
+                    const int moves = stage->managerLogic->moves;
+                    stage->OnDropCard(step.idFrom, ParentOf(step.idFrom), {step.idTo}, nullptr);
+                    ASSERT_EQ(stage->managerLogic->moves, moves + 1) << "refused " << step.idFrom << " to " << step.idTo;
+                } else if (step.action == State::ReverseDeck) {
+                    stage->OnTurnDeck();
+                } else {
+                    for (int tap = 0; tap < (drawOne ? taps : std::min(taps, 1)); ++tap) stage->OnClickDeck();
+                }
+                engine.StepFrames(1);
+            }
+            StepSeconds(1);
+            EXPECT_TRUE(scene.Called("ShowWin"));
+            EXPECT_GT(stage->managerLogic->score, 0);
+            ++won;
+        }
+    }
+    EXPECT_EQ(stats->gamesWon[0] + stats->gamesWon[1], won);
+}
+
+// The prepared deals that ship with the game, played through their stored solutions frame by frame.
 TEST_F(SolutionPlaybackTest, ShippedDealsPlayToACompleteTable) {
     int played = 0;
     for (const bool drawOne : {true, false}) {
@@ -78,8 +124,8 @@ TEST_F(SolutionPlaybackTest, ShippedDealsPlayToACompleteTable) {
         settings->isOneCardSet = drawOne;
         std::istringstream lines(text.str());
         std::string deck, solution;
-        for (int deal = 0; deal < SHIPPED_DEALS_PER_MODE && std::getline(lines, deck) && std::getline(lines, solution);
-             ++deal) {
+        for (int deal = 0; std::getline(lines, deck) && std::getline(lines, solution); ++deal) {
+            if (deal % SHIPPED_DEAL_STRIDE != 0) continue;
             if (!deck.empty() && deck.back() == '\r') deck.pop_back();
             if (!solution.empty() && solution.back() == '\r') solution.pop_back();
             SCOPED_TRACE(file.string() + " deal " + std::to_string(deal));
