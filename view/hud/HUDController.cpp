@@ -1,15 +1,22 @@
 #include "view/hud/HUDController.h"
 
+#include "game/ICardActions.h"
+#include "game/IHUDActions.h"
 #include "persistence/GameSettings.h"
+#include "ui/PopUpButton.h"
+#include "ui/PopUpWindow.h"
+#include "ui/ResourcesContainer.h"
 #include "runtime/platform/Log.h"
 #include "view/hud/HUDHintButton.h"
 #include "view/hud/HUDLinks.h"
-#include "view/hud/HUDMenu.h"
 #include "view/hud/HideBottomPanelAnim.h"
 #include "view/hud/IHUDServices.h"
-#include "view/hud/IHUDStage.h"
+#include "view/hud/IHUDStageManager.h"
 #include "view/hud/StatusBar.h"
 #include "view/layout/DeviceOrientationHandler.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr const char* LOG_REWARDED = "MANAGER ADS REWARDED";
@@ -25,7 +32,10 @@ void Show(const rt::Ref<rt::GameObject>& object, bool visible)
 HUDController* HUDController::instance()
 {
     if (_instance == nullptr) {
-        rt::GameObject* made = HUDLinks::Template().Instantiate(nullptr);
+        ResourcesContainer* resources = ResourcesContainer::Instance();
+        const rt::Prefab& prefab =
+            resources != nullptr && resources->refHUD ? resources->refHUD : HUDLinks::Template();
+        rt::GameObject* made = prefab.Instantiate(nullptr);
         if (made != nullptr) {
             _instance = made->GetComponentInChildren<HUDController>(true);
         }
@@ -59,8 +69,8 @@ void HUDController::Awake()
 
 void HUDController::TakeStage()
 {
-    managerHUD = &HUDLinks::Stage();
-    managerCardActions = &HUDLinks::Stage();
+    managerHUD = &HUDLinks::Actions();
+    managerCardActions = &HUDLinks::CardActions();
 }
 
 void HUDController::Start()
@@ -149,6 +159,30 @@ void HUDController::setTrigger(bool isFull, std::function<void()> action)
     Show(isFull ? triggerFull : triggerLess, true);
 }
 
+void HUDController::HideTrigger()
+{
+    Show(triggerLess, false);
+    Show(triggerFull, false);
+}
+
+void HUDController::SetTriggerLess(bool visible)
+{
+    if (visible) {
+        setTrigger(false, nullptr);
+    } else {
+        Show(triggerLess, false);
+    }
+}
+
+void HUDController::SetTriggerFull(bool visible, std::function<void()> onTap)
+{
+    if (visible) {
+        setTrigger(true, std::move(onTap));
+    } else {
+        Show(triggerFull, false);
+    }
+}
+
 void HUDController::triggerClick()
 {
     if (actionForTrigger) {
@@ -222,16 +256,38 @@ void HUDController::OnNewPressed()
     } else {
         ClickAnywhere();
         if (popUpWindow) {
-            popUpWindow->show({
-                {"Daily Challenge", [this] { OnDailyChallengeEntry(); }},
-                {"Random Shuffle", [this] { OnRandomShuffleEntry(); }},
-                {"Winning Deal", [this] { OnWinningDealEntry(); }},
-                {"Restart This Game", [this] { OnRestartEntry(); }},
-                {"Stats", [this] { OnStatsEntry(); }},
-            });
+            const std::vector<ButtonModel> entries{
+                button().setTitle("Daily Challenge").setAction([this] { OnDailyChallengeEntry(); }),
+                button().setTitle("Random Shuffle").setAction([this] { OnRandomShuffleEntry(); }),
+                button().setTitle("Winning Deal").setAction([this] { OnWinningDealEntry(); }),
+                button().setTitle("Restart This Game").setAction([this] { OnRestartEntry(); }),
+                button().setTitle("Stats").setAction([this] { OnStatsEntry(); }),
+            };
+            popUpWindow->show(entries);
+            PlaceMenu();
+            for (std::size_t i = 0; i < entries.size() && i < popUpWindow->popUpButtons.size(); ++i) {
+                if (PopUpButton* entry = popUpWindow->popUpButtons[i].Get()) {
+                    entry->gameObject->SetName(EntryObjectName(entries[i].getTitle()));
+                }
+            }
         }
     }
     playClicked = !playClicked;
+}
+
+void HUDController::PlaceMenu()
+{
+    const bool vertical = DeviceOrientationHandler::instance()->isVertical;
+    rt::RectTransform& menu = popUpWindow->gameObject->Transform();
+    const rt::Vector2 at = menu.AnchoredPosition();
+    menu.SetAnchoredPosition({at.x, vertical ? menuHeightPortrait : menuHeightLandscape});
+}
+
+std::string HUDController::EntryObjectName(const std::string& title)
+{
+    std::string name = "Menu";
+    std::copy_if(title.begin(), title.end(), std::back_inserter(name), [](char c) { return c != ' '; });
+    return name;
 }
 
 void HUDController::OnDailyChallengeEntry()
@@ -277,7 +333,7 @@ void HUDController::OnUndoPressed()
     HideMenu();
     ClickAnywhere();
     managerHUD->OnUndoPressed();
-    managerHUD->VisibleButtonComplete();
+    HUDLinks::StageManager().VisibleButtonComplete();
 }
 
 void HUDController::OnHintsPressed()
@@ -297,7 +353,7 @@ void HUDController::OnHintsPressed()
 void HUDController::HintNext()
 {
     ClickAnywhere();
-    if (managerHUD->HasHint()) {
+    if (HUDLinks::StageManager().HasHint()) {
         managerHUD->OnHintsPressed();
     } else {
         ShowNoHints(true);
@@ -323,7 +379,7 @@ void HUDController::OnPauseSolutionPressed()
     HUDLinks::Services().SetSolutionPause(true);
 }
 
-void HUDController::PlaySolutionAt(int speed)
+void HUDController::PlaySolutionAt(MovementSpeed speed)
 {
     HideMenu();
     HUDLinks::Services().SetSolutionPause(false);
@@ -332,17 +388,17 @@ void HUDController::PlaySolutionAt(int speed)
 
 void HUDController::OnPlaySolutionPressed()
 {
-    PlaySolutionAt(IHUDServices::SPEED_SOLUTION_1X);
+    PlaySolutionAt(MovementSpeed::Solution1x);
 }
 
 void HUDController::OnX2SolutionPressed()
 {
-    PlaySolutionAt(IHUDServices::SPEED_SOLUTION_2X);
+    PlaySolutionAt(MovementSpeed::Solution2x);
 }
 
 void HUDController::OnX3SolutionPressed()
 {
-    PlaySolutionAt(IHUDServices::SPEED_SOLUTION_3X);
+    PlaySolutionAt(MovementSpeed::Solution3x);
 }
 
 void HUDController::OnExitSolutionPressed()
@@ -355,7 +411,7 @@ void HUDController::OnPressAutoComplete()
 {
     HideMenu();
     VisibleButtonComplete(false);
-    managerHUD->AutoCompleteGame();
+    HUDLinks::StageManager().AutoCompleteGame();
 }
 
 void HUDController::OnBackToMenuPressed()

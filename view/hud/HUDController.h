@@ -6,15 +6,20 @@
 #include "runtime/LayoutElement.h"
 #include "runtime/Ref.h"
 #include "runtime/Text.h"
-#include "view/hud/HUDMenuEntry.h"
+#include "game/IHUDController.h"
+#include "game/MovementSpeed.h"
+#include "view/board/IBoardHud.h"
+#include "ui/ButtonModel.h"
 #include "view/layout/IHUDLayout.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class HideBottomPanelAnim;
-class HUDMenu;
-class IHUDStage;
+class ICardActions;
+class IHUDActions;
+class PopUpWindow;
 class StatusBar;
 namespace SmartOrientation {
 class SmartOrientationHUD;
@@ -22,20 +27,26 @@ class SmartOrientationHUD;
 
 // The game screen's overlay: wires every HUD button to the stage manager and offers what the stage manager and
 // the board change on it. It drives the portrait and the landscape variant of every element together.
-class HUDController : public rt::Component, public SmartOrientation::IHUDLayout {
+class HUDController : public rt::Component,
+                      public IHUDController,
+                      public IBoardHud,
+                      public SmartOrientation::IHUDLayout {
 public:
     // The controller, made from the HUD template on first use.
     static HUDController* instance();
     // The controller if one exists, without making one.
     static HUDController* existing() { return _instance; }
+    // The new-game menu's entries are named "Menu" and their label without spaces, so they can be pressed by
+    // name.
+    static std::string EntryObjectName(const std::string& title);
 
-    IHUDStage* managerHUD = nullptr;
-    IHUDStage* managerCardActions = nullptr;
+    IHUDActions* managerHUD = nullptr;
+    ICardActions* managerCardActions = nullptr;
     rt::Ref<rt::GameObject> topPanelPortrait;
     std::vector<rt::Ref<rt::GameObject>> noHintsDetected;
     std::vector<rt::Ref<rt::Text>> textsHint;
     std::vector<rt::Ref<StatusBar>> statusBars;
-    rt::Ref<HUDMenu> popUpWindow;
+    rt::Ref<PopUpWindow> popUpWindow;
     rt::Ref<HideBottomPanelAnim> bottomPanel;
     rt::Ref<HideBottomPanelAnim> bottomPanelLandscape;
     rt::Ref<SmartOrientation::SmartOrientationHUD> smartOrientationHUD;
@@ -59,6 +70,9 @@ public:
     rt::Ref<rt::GameObject> triggerFull;
     std::function<void()> actionForTrigger;
     bool isBottomPanelShown = true;
+    // How high above the screen's bottom edge the new-game menu opens, per orientation.
+    float menuHeightPortrait = 0;
+    float menuHeightLandscape = 0;
 
     HUDController();
     ~HUDController() override;
@@ -66,20 +80,28 @@ public:
     // Operations for the stage manager and the board.
     void UpdateGameMode();
     void SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore);
-    void ResetStatusBars();
-    void SetMove(int move);
-    void SetTime(int time);
-    void SetScore(int score);
-    void VisibleButtonsAction(bool visible);
-    void setTrigger(bool isFull, std::function<void()> action);
+    void ResetStatusBars() override;
+    void SetMove(int move) override;
+    void SetTime(int time) override;
+    void SetScore(int score) override;
+    void VisibleButtonsAction(bool visible) override;
+    void setTrigger(bool isFull, std::function<void()> action) override;
+    // Takes both touch catchers down.
+    void HideTrigger() override;
     void triggerClick();
     void VisibleLayout(bool visible) override;
     void ToggleBottomPanel() override;
-    void SetSolutionLayout(bool isSet);
-    void VisibleButtonComplete(bool visible);
+    void SetSolutionLayout(bool isSet) override;
+    void VisibleButtonComplete(bool visible) override;
     bool WinGame() const override { return winGame_; }
+    // The board's names for the same operations.
+    void UpdateGameModeLabel() override { UpdateGameMode(); }
+    void SetStatusBars(bool moveAndTime, bool score) override { SetBarsVisibility(moveAndTime, moveAndTime, score); }
+    void SetTriggerLess(bool visible) override;
+    void SetTriggerFull(bool visible, std::function<void()> onTap) override;
+    void HideTriggers() override { HideTrigger(); }
     // A new empty menu entry.
-    HUDMenuEntry button() const { return {}; }
+    ButtonModel button() const { return {}; }
 
     // Button handlers.
     void OnNewPressed();
@@ -115,7 +137,8 @@ private:
     void HideMenu();
     void ClickAnywhere();
     void ShowNoHints(bool visible);
-    void PlaySolutionAt(int speed);
+    void PlaySolutionAt(MovementSpeed speed);
+    void PlaceMenu();
     void TakeStage();
 
     static inline HUDController* _instance = nullptr;

@@ -2,11 +2,13 @@
 
 #include "view/hud/HUDTemplate.h"
 #include "view/hud/IHUDServices.h"
-#include "view/hud/IHUDStage.h"
+#include "game/ICardActions.h"
+#include "game/IHUDActions.h"
+#include "view/hud/IHUDStageManager.h"
 
 namespace {
 
-class StandInStage final : public IHUDStage {
+class StandInStage final : public IHUDActions, public ICardActions, public IHUDStageManager {
 public:
     void OnBackToMenuPressed() override {}
     void OnShowManualPressed() override {}
@@ -20,6 +22,10 @@ public:
     void OnUndoPressed() override {}
     void OnNoUsefulHintsPressed() override {}
     void OnExitSolution() override {}
+    void OnClickCard(int, int) override {}
+    void OnDropCard(int, int, const std::vector<int>&, rt::GameObject*) override {}
+    void OnClickDeck() override {}
+    void OnTurnDeck() override {}
     void OnClickAnywhere() override {}
     bool HasHint() override { return false; }
     void AutoCompleteGame() override {}
@@ -37,14 +43,16 @@ public:
         }
     }
     void SetSolutionPause(bool) override {}
-    void SetMovingSpeed(int) override {}
+    void SetMovingSpeed(MovementSpeed) override {}
     void UpdateViewSettings() override {}
     void ClearAllDataCard(bool) override {}
 };
 
 StandInStage standInStage;
 StandInServices standInServices;
-IHUDStage* stage = nullptr;
+IHUDActions* actions = nullptr;
+ICardActions* cardActions = nullptr;
+IHUDStageManager* stageManager = nullptr;
 IHUDServices* services = nullptr;
 
 rt::Prefab& TemplateSlot()
@@ -55,14 +63,26 @@ rt::Prefab& TemplateSlot()
 
 } // namespace
 
-IHUDStage& HUDLinks::Stage()
+IHUDActions& HUDLinks::Actions()
 {
-    return stage != nullptr ? *stage : standInStage;
+    return actions != nullptr ? *actions : standInStage;
 }
 
-void HUDLinks::SetStage(IHUDStage* value)
+ICardActions& HUDLinks::CardActions()
 {
-    stage = value;
+    return cardActions != nullptr ? *cardActions : standInStage;
+}
+
+IHUDStageManager& HUDLinks::StageManager()
+{
+    return stageManager != nullptr ? *stageManager : standInStage;
+}
+
+void HUDLinks::SetStage(IHUDActions* hudActions, ICardActions* cards, IHUDStageManager* manager)
+{
+    actions = hudActions;
+    cardActions = cards;
+    stageManager = manager;
 }
 
 IHUDServices& HUDLinks::Services()

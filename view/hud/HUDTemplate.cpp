@@ -9,7 +9,8 @@
 #include "runtime/Text.h"
 #include "view/hud/HUDController.h"
 #include "view/hud/HUDHintButton.h"
-#include "view/hud/HUDMenu.h"
+#include "ui/PopUpButton.h"
+#include "ui/PopUpWindow.h"
 #include "view/hud/HUDStyle.h"
 #include "view/hud/HideBottomPanelAnim.h"
 #include "view/hud/StatusBar.h"
@@ -273,18 +274,17 @@ GameObject* NewGameMenu(GameObject* canvas, HUDController* hud)
     GameObject* menu =
         Box("NewGameMenu", canvas, {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0}, {HUDStyle::MENU_WIDTH, height});
     Picture(menu, "hud/menu-panel.svg");
-    auto* window = menu->AddComponent<HUDMenu>();
-    const float rowWidth = HUDStyle::buttonRowWidth();
-    window->portraitPosition = {-rowWidth / 2, HUDStyle::PORTRAIT.bottomPanelHeight + HUDStyle::PORTRAIT.menuGap};
-    window->landscapePosition = {-rowWidth / 2, HUDStyle::LANDSCAPE.bottomPanelHeight + HUDStyle::LANDSCAPE.menuGap};
+    menu->Transform().SetAnchoredPosition({-HUDStyle::buttonRowWidth() / 2, 0});
+    hud->menuHeightPortrait = HUDStyle::PORTRAIT.bottomPanelHeight + HUDStyle::PORTRAIT.menuGap;
+    hud->menuHeightLandscape = HUDStyle::LANDSCAPE.bottomPanelHeight + HUDStyle::LANDSCAPE.menuGap;
+    auto* window = menu->AddComponent<PopUpWindow>();
     for (int i = 0; i < MENU_ENTRIES; ++i) {
         const float top = HUDStyle::MENU_PADDING + static_cast<float>(i) * (HUDStyle::MENU_ENTRY_HEIGHT + HUDStyle::MENU_SPACING);
         GameObject* entry = Box("MenuEntry" + std::to_string(i + 1), menu, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top},
                                 {-HUDStyle::MENU_PADDING * 2, HUDStyle::MENU_ENTRY_HEIGHT});
-        rt::Image* background = Picture(entry, "hud/menu-entry.svg");
+        Picture(entry, "hud/menu-entry.svg");
         Label(Stretch("Label", entry), "", HUDStyle::MENU_FONT, HUDStyle::TEXT);
-        MakeButton(entry, background, [] {});
-        window->popUpButtons.push_back(entry);
+        window->popUpButtons.push_back(entry->AddComponent<PopUpButton>());
     }
     window->hide();
     hud->popUpWindow = window;

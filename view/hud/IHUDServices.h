@@ -1,23 +1,20 @@
 #pragma once
 
+#include "game/MovementSpeed.h"
+
 #include <functional>
 
 // The rest of the game scene as the HUD reaches it: the pop-up stack, the ads manager, the command list
 // updater, the board's movement speeds and display settings, and the match-resume record.
 class IHUDServices {
 public:
-    // Movement situations of the board, by their number.
-    static constexpr int SPEED_SOLUTION_1X = 6;
-    static constexpr int SPEED_SOLUTION_2X = 7;
-    static constexpr int SPEED_SOLUTION_3X = 8;
-
     virtual ~IHUDServices() = default;
 
     virtual void ShowStats() = 0;
     // `onSucceed` runs once, when the ad pays out.
     virtual void ShowRewardedAd(std::function<void()> onSucceed) = 0;
     virtual void SetSolutionPause(bool pause) = 0;
-    virtual void SetMovingSpeed(int speed) = 0;
+    virtual void SetMovingSpeed(MovementSpeed speed) = 0;
     virtual void UpdateViewSettings() = 0;
     // Forgets the saved match; with reset its deal too.
     virtual void ClearAllDataCard(bool reset) = 0;

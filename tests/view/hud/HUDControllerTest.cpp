@@ -2,7 +2,8 @@
 
 #include "runtime/Button.h"
 #include "view/hud/HUDHintButton.h"
-#include "view/hud/HUDMenu.h"
+#include "ui/PopUpButton.h"
+#include "ui/PopUpWindow.h"
 #include "view/hud/HideBottomPanelAnim.h"
 #include "view/hud/StatusBar.h"
 #include "view/layout/DeviceOrientationHandler.h"
@@ -74,7 +75,7 @@ TEST_F(HUDControllerTest, NewGameMenuOpensClosesAndAnyOtherButtonClosesIt)
     const char* entries[] = {"MenuDailyChallenge", "MenuRandomShuffle", "MenuWinningDeal", "MenuRestartThisGame",
                              "MenuStats"};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(hud->popUpWindow->popUpButtons[static_cast<std::size_t>(i)]->Name(), entries[i]);
+        EXPECT_EQ(hud->popUpWindow->popUpButtons[static_cast<std::size_t>(i)]->gameObject->Name(), entries[i]);
     }
     Tap("ButtonNewGame");
     EXPECT_FALSE(hud->popUpWindow->isOpened());
@@ -232,12 +233,20 @@ TEST_F(HUDControllerTest, PartialCatcherCoversTheBoardButNotThePlaybackControls)
     EXPECT_TRUE(services.pause);
     EXPECT_EQ(taps, 1);
 
-    hud->triggerLess->SetActive(false);
-    hud->setTrigger(true, nullptr);
+    // The board's way: the full catcher covers the panel too, and takes its own tap action.
+    hud->SetTriggerLess(false);
+    int fullTaps = 0;
+    hud->SetTriggerFull(true, [&] { ++fullTaps; });
     engine->StepFrames(1);
     Tap("ButtonPlaySolution");
     EXPECT_TRUE(services.pause);
+    EXPECT_EQ(fullTaps, 1);
     EXPECT_EQ(taps, 1);
+
+    hud->SetTriggerLess(true);
+    hud->HideTriggers();
+    EXPECT_FALSE(hud->triggerLess->ActiveSelf());
+    EXPECT_FALSE(hud->triggerFull->ActiveSelf());
 }
 
 TEST_F(HUDControllerTest, ButtonsHeldBackWhileCardsAreDealt)

@@ -12,7 +12,9 @@
 #include "view/hud/HUDController.h"
 #include "view/hud/HUDLinks.h"
 #include "view/hud/IHUDServices.h"
-#include "view/hud/IHUDStage.h"
+#include "game/ICardActions.h"
+#include "game/IHUDActions.h"
+#include "view/hud/IHUDStageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@
 #include <vector>
 
 // The stage manager and the scene services as the HUD sees them, writing down every call.
-class RecordingStage : public IHUDStage {
+class RecordingStage : public IHUDActions, public ICardActions, public IHUDStageManager {
 public:
     void OnBackToMenuPressed() override { calls.push_back("BackToMenu"); }
     void OnShowManualPressed() override { calls.push_back("Manual"); }
@@ -36,6 +38,10 @@ public:
     void OnUndoPressed() override { calls.push_back("Undo"); }
     void OnNoUsefulHintsPressed() override { calls.push_back("NoUsefulHints"); }
     void OnExitSolution() override { calls.push_back("ExitSolution"); }
+    void OnClickCard(int, int) override {}
+    void OnDropCard(int, int, const std::vector<int>&, rt::GameObject*) override {}
+    void OnClickDeck() override {}
+    void OnTurnDeck() override {}
     void OnClickAnywhere() override { calls.push_back("ClickAnywhere"); }
     bool HasHint() override { return hasHint; }
     void AutoCompleteGame() override { calls.push_back("AutoComplete"); }
@@ -56,7 +62,7 @@ public:
         }
     }
     void SetSolutionPause(bool value) override { pause = value; }
-    void SetMovingSpeed(int value) override { speed = value; }
+    void SetMovingSpeed(MovementSpeed value) override { speed = static_cast<int>(value); }
     void UpdateViewSettings() override { calls.push_back("UpdateViewSettings"); }
     void ClearAllDataCard(bool reset) override { calls.push_back(reset ? "ClearAll(true)" : "ClearAll(false)"); }
 
@@ -78,14 +84,14 @@ protected:
         settings = std::make_shared<GameSettings>();
         settings->isAutoCompleteSet = true;
         GameSettings::SetInstance(settings);
-        HUDLinks::SetStage(&stage);
+        HUDLinks::SetStage(&stage, &stage, &stage);
         HUDLinks::SetServices(&services);
     }
 
     void TearDown() override
     {
         engine.reset();
-        HUDLinks::SetStage(nullptr);
+        HUDLinks::SetStage(nullptr, nullptr, nullptr);
         HUDLinks::SetServices(nullptr);
         GameSettings::SetInstance(nullptr);
         ManagerSave::Unload();
