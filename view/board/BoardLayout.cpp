@@ -50,8 +50,9 @@ void BoardLayout::Apply(SolitaireStageViewHelperClass& board, bool portrait, boo
     auto mirror = [&](float x) { return leftHand ? w - x : x; };
 
     float cardWidth = 0;
+    const float portraitPitch = (w - 2 * PORTRAIT_SIDE_MARGIN) / COLUMNS;
     if (portrait) {
-        const float pitch = w / COLUMNS;
+        const float pitch = portraitPitch;
         cardWidth = pitch * PORTRAIT_CARD_FILL;
         board.sizeCardPortrait = rt::Rect(0, 0, cardWidth, cardWidth * CARD_ASPECT);
     } else {
@@ -65,8 +66,7 @@ void BoardLayout::Apply(SolitaireStageViewHelperClass& board, bool portrait, boo
     const float fanWidth = cardWidth + static_cast<float>(WASTE_FAN_STEPS) * CardItemsDeck::WASTE_FAN_STEP * scale;
 
     if (portrait) {
-        const float pitch = w / COLUMNS;
-        auto column = [&](int i) { return pitch * (static_cast<float>(i) + 0.5f); };
+        auto column = [&](int i) { return PORTRAIT_SIDE_MARGIN + portraitPitch * (static_cast<float>(i) + 0.5f); };
         const float topY = h - PORTRAIT_TOP_MARGIN - cardHeight / 2;
         // Right-handed: foundations on the left, waste fanning towards the stock in the right corner.
         // Left-handed: stock in the left corner, its waste beside it, foundations on the right.

@@ -1,5 +1,6 @@
 #include "view/board/BoardScene.h"
 
+#include "persistence/GameSettings.h"
 #include "runtime/Canvas.h"
 #include "runtime/CanvasScaler.h"
 #include "runtime/GameObject.h"
@@ -124,7 +125,10 @@ BoardScene::Objects BoardScene::Build()
     stageView->view = board;
     stageView->cardsDeck = deck;
 
-    BoardLayout::Apply(*board, BoardLinks::IsVertical(), false);
+    board->refreshOrientationLayout = [board] {
+        BoardLayout::Apply(*board, BoardLinks::IsVertical(), GameSettings::Instance().isHandSet);
+    };
+    board->refreshOrientationLayout();
 
     objects.board = board;
     objects.stageView = stageView;

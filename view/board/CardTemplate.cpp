@@ -65,7 +65,7 @@ CardItem* CardTemplate::Build(rt::GameObject* parent)
     face->jqkImage->gameObject->SetActive(false);
     auto* rank = Quiet<rt::Text>(Cornered("Rank", faceObject, 0, RANK_TOP_LEFT, RANK_BOX));
     rank->SetFontSize(RANK_FONT_SIZE);
-    rank->SetAlignment(rt::TextAnchor::MiddleCenter);
+    rank->SetAlignment(rt::TextAnchor::MiddleLeft);
     rank->SetWrap(false);
     face->numberRank = rank;
     face->iconSuit = Quiet<rt::Image>(Cornered("Suit Icon", faceObject, 1, ICON_TOP_RIGHT, ICON_SIZE));

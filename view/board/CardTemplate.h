@@ -9,18 +9,18 @@ class CardItem;
 
 // Builds one card object with everything a card carries: the face (background, rank, small suit icon, large
 // suit picture, court picture), the back, the glide, the shake, the salute and the two highlight effects.
-// The face layout is given in card units on a card of CARD_SIZE; the index band at the top matches the step
-// below a face-up card in a column.
+// The face layout is given in card units on a card of CARD_SIZE.
 class CardTemplate {
 public:
     static constexpr rt::Vector2 CARD_SIZE{250, 350};
     // The rank text box from the card's upper-left corner, and its font size.
-    static constexpr rt::Vector2 RANK_TOP_LEFT{12, 4};
-    static constexpr rt::Vector2 RANK_BOX{128, 84};
-    static constexpr int RANK_FONT_SIZE = 76;
+    // Both stay within the top 46 units, so that a card in the most compressed column still shows them.
+    static constexpr rt::Vector2 RANK_TOP_LEFT{16, 5};
+    static constexpr rt::Vector2 RANK_BOX{120, 46};
+    static constexpr int RANK_FONT_SIZE = 54;
     // The small suit icon from the card's upper-right corner.
-    static constexpr rt::Vector2 ICON_TOP_RIGHT{16, 14};
-    static constexpr rt::Vector2 ICON_SIZE{64, 64};
+    static constexpr rt::Vector2 ICON_TOP_RIGHT{16, 7};
+    static constexpr rt::Vector2 ICON_SIZE{42, 42};
     // The salute burst.
     static constexpr float SALUTE_PARTICLE_SIZE_MIN = 26;
     static constexpr float SALUTE_PARTICLE_SIZE_MAX = 46;

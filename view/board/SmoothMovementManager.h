@@ -1,21 +1,13 @@
 #pragma once
 
+#include "game/MovementSpeed.h"
 #include "runtime/Component.h"
 
 // The smoothing time of card glides for each situation of play, and the one in force.
 class SmoothMovementManager : public rt::Component {
 public:
-    enum class Speed : int {
-        Deal = 0,
-        Deck = 1,
-        Move = 2,
-        Undo = 3,
-        Hint = 4,
-        AutoComplete = 5,
-        Solution1x = 6,
-        Solution2x = 7,
-        Solution3x = 8,
-    };
+    // The situations of play, shared with the stage manager that selects them.
+    using Speed = MovementSpeed;
 
     // Seconds in which a glide covers most of its way, per situation. A deal is a quick flick of each card;
     // player moves and undo feel immediate; a hint is slow enough to follow; solution playback speeds up with
