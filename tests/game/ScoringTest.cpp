@@ -21,12 +21,13 @@ protected:
 TEST_F(ScoringTest, FoundationArrivalPaysOnceAndAgainAfterItsUndo) {
     struct Case {
         const char* name;
-        bool standard, vegas;
+        bool standard, vegas, cumulative;
         int foundation;
     };
-    for (const Case& c : {Case{"standard", true, false, 10}, Case{"vegas", false, true, 5}}) {
+    for (const Case& c : {Case{"standard", true, false, false, 10}, Case{"vegas", false, true, false, 5},
+                          Case{"cumulative vegas", false, false, true, 5}}) {
         SCOPED_TRACE(c.name);
-        SetMode(c.standard, c.vegas, false, true);
+        SetMode(c.standard, c.vegas, c.cumulative, true);
         DealRun();
         const int ace = IdOf(1, SPADES);
         Tap(ace);
