@@ -4,7 +4,10 @@
 #include "runtime/CanvasScaler.h"
 #include "runtime/LayoutElement.h"
 #include "runtime/platform/LogCapture.h"
+#include "runtime/Image.h"
+#include "runtime/Sprite.h"
 #include "view/layout/AdjustRectTransformForSafeArea.h"
+#include "view/layout/BackGround.h"
 #include "view/layout/ICardScaler.h"
 #include "view/layout/LayoutSupportDisplay.h"
 #include "view/layout/SafeArea.h"
@@ -268,6 +271,45 @@ TEST_F(SafeAreaTest, RateRectWithZeroDivisorsGivesOneNotInfinity)
     engine->StepFrames(1);
     EXPECT_FLOAT_EQ(layoutElement->minWidth, 1);
     EXPECT_FLOAT_EQ(layoutElement->minHeight, 100);
+}
+
+} // namespace
+
+namespace {
+
+class BackGroundTest : public LayoutFixture {};
+
+TEST_F(BackGroundTest, ShowsTheChosenPictureOfTheOrientationAndTheTitleOnlyForTheFirst)
+{
+    StartEngine({1080, 1920});
+    rt::Screen::SetDeviceOrientationOverride(rt::DeviceOrientation::Portrait);
+    settings->visualPlayBackgroundSet = 1;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<rt::Canvas>();
+    GameObject* table = GameObject::Create("Background", canvas);
+    auto* image = table->AddComponent<rt::Image>();
+    auto* back = table->AddComponent<BackGround>();
+    back->titleInBackGround = GameObject::Create("Title", canvas);
+    for (int i = 0; i < 2; ++i) {
+        back->backgroundPortrait.push_back(rt::Sprite::FromAsset("p" + std::to_string(i) + ".svg"));
+        back->background.push_back(rt::Sprite::FromAsset("l" + std::to_string(i) + ".svg"));
+    }
+    engine->StepSeconds(1.1, FRAME);
+    EXPECT_EQ(image->GetSprite(), back->backgroundPortrait[1]);
+    EXPECT_FALSE(back->titleInBackGround->ActiveSelf());
+
+    rt::Screen::SetDeviceOrientationOverride(rt::DeviceOrientation::LandscapeLeft);
+    engine->StepSeconds(1.1, FRAME);
+    EXPECT_EQ(image->GetSprite(), back->background[1]);
+
+    // A stored choice outside the list keeps what is shown.
+    settings->visualPlayBackgroundSet = 5;
+    engine->StepFrames(2);
+    EXPECT_EQ(image->GetSprite(), back->background[1]);
+    settings->visualPlayBackgroundSet = 0;
+    engine->StepFrames(2);
+    EXPECT_EQ(image->GetSprite(), back->background[0]);
+    EXPECT_TRUE(back->titleInBackGround->ActiveSelf());
 }
 
 } // namespace
