@@ -136,6 +136,13 @@ protected:
         board->Init(-1, -100, {-101, -102, -103, -104}, {-105, -106, -107, -108, -109, -110, -111}, cards, contract);
     }
 
+    // A board whose cards lie loose off the table, face down, ready to be placed one by one.
+    void InitLoose()
+    {
+        Init(OrderedDeck(), EmptyContract());
+        board->MoveToHeap();
+    }
+
     // Lets every glide, flip and routine finish.
     void Settle(double seconds = 1.5) { engine->StepSeconds(seconds); }
 
