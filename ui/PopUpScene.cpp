@@ -3,6 +3,7 @@
 #include "runtime/Canvas.h"
 #include "runtime/CanvasScaler.h"
 #include "runtime/GameObject.h"
+#include "runtime/HorizontalLayoutGroup.h"
 #include "runtime/Image.h"
 #include "runtime/Sprite.h"
 #include "runtime/Text.h"
@@ -24,29 +25,50 @@
 #include "ui/WindowSettings.h"
 
 #include <array>
+#include <string_view>
 #include <memory>
 
 using L = WindowLook;
 
-const char* const PopUpScene::RULES_TEXT =
-    "GOAL\n"
-    "Build all four suits up on the foundations, each from Ace to King.\n\n"
-    "THE COLUMNS\n"
-    "Seven columns are dealt with their top card face up. Stack cards down in alternating colours, such as a red "
-    "seven on a black eight. A face-up run moves together. Only a King, or a run headed by a King, may fill an empty "
-    "column. A face-down card turns over once the cards above it are gone.\n\n"
-    "THE STOCK\n"
-    "Tap the stock to turn cards onto the waste: one at a time in Draw 1, three at a time in Draw 3. The top waste "
-    "card is ready to play. When the stock is empty, tap it to turn the waste back over.\n\n"
-    "SCORING\n"
-    "Standard: 10 points when a card first reaches a foundation and 5 when it first lands on a column; the clock "
-    "takes 2 points every ten seconds, and a quick win adds a time bonus. Vegas: 5 points for each card sent to a "
-    "foundation, and the waste turns over only twice. Cumulative Vegas carries your total from game to game, with "
-    "no turning over of the waste.\n\n"
-    "HANDY\n"
-    "Tap a card to send it where it fits best, or drag it. Undo takes a move back; Hint points to a useful move.";
+const PopUpScene::RuleSection PopUpScene::RULES[5] = {
+    {"GOAL", "Build all four suits up on the foundations, each from Ace to King."},
+    {"THE COLUMNS",
+     "Stack cards down in alternating colours, such as a red seven on a black eight. A face-up run moves together. "
+     "Only a King, or a run headed by a King, may fill an empty column. A face-down card turns over once it is "
+     "uncovered."},
+    {"THE STOCK",
+     "Tap the stock to turn cards onto the waste: one at a time in Draw 1, three in Draw 3. The top waste card is "
+     "ready to play. Tap the empty stock to turn the waste back over."},
+    {"SCORING",
+     "Standard: 10 points when a card first reaches a foundation, 5 when it first lands on a column, minus 2 every "
+     "ten seconds, and a bonus for a quick win. Vegas: 5 points a foundation card, and the waste turns over only "
+     "twice. Cumulative Vegas keeps your total from game to game and never turns the waste over."},
+    {"HANDY", "Tap a card to send it where it fits best, or drag it. Undo takes a move back; Hint shows a useful move."},
+};
 
 namespace {
+
+// Lines of a greedy word wrap at `perLine` characters: close to what the font's wrapping makes of the text.
+int WrappedLines(std::string_view text, int perLine) {
+    int lines = 1;
+    int used = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const int word = static_cast<int>(end - start);
+        if (used > 0 && used + 1 + word > perLine) {
+            ++lines;
+            used = word;
+        } else {
+            used += (used > 0 ? 1 : 0) + word;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
 
 void ClosePopUp() {
     if (PopUpManager* manager = PopUpManager::Instance()) {
@@ -177,9 +199,19 @@ rt::Prefab PopUpScene::RulePrefab() {
         rt::GameObject* window = WindowParts::Window("RuleScreen", parent);
         rt::GameObject* panel = Panel("RulePanel", window, L::RULES_PICTURE, L::RULES_PANEL);
         Title("RuleTitle", panel, RULES_TITLE, L::HEADER_HEIGHT);
-        WindowParts::Label("RuleText", panel, RULES_TEXT, L::RULES_SIZE, L::BODY_COLOR,
-                           {L::RULES_PANEL.x - 2 * 70, L::RULES_PANEL.y - L::HEADER_HEIGHT - 90},
-                           {0, -L::HEADER_HEIGHT / 2 - 20}, rt::TextAnchor::UpperLeft);
+        // Sections stacked from the top, each body as tall as its text needs at the rules' font size.
+        const float width = L::RULES_PANEL.x - 2 * L::RULES_INSET;
+        float y = L::RULES_PANEL.y / 2 - L::HEADER_HEIGHT - L::RULES_GAP;
+        for (const RuleSection& section : RULES) {
+            WindowParts::Label(std::string("RuleHeading ") + section.heading, panel, section.heading,
+                               L::RULES_HEADING_SIZE, L::TITLE_COLOR, {width, L::RULES_LINE}, {0, y - L::RULES_LINE / 2},
+                               rt::TextAnchor::MiddleLeft, rt::Font::Bold());
+            y -= L::RULES_LINE;
+            const float height = static_cast<float>(WrappedLines(section.body, L::RULES_CHARS_PER_LINE)) * L::RULES_BODY_LINE;
+            WindowParts::Label("RuleText", panel, section.body, L::RULES_SIZE, L::BODY_COLOR, {width, height},
+                               {0, y - height / 2}, rt::TextAnchor::UpperLeft);
+            y -= height + L::RULES_GAP;
+        }
         WindowParts::CornerIcon("RuleScreen Back", panel, L::BACK_PICTURE, true, ClosePopUp);
         return window;
     });
@@ -202,13 +234,14 @@ rt::Prefab PopUpScene::MessageDialogPrefab() {
         builder->dialogBase = base;
         rt::GameObject* container = WindowParts::Window("MessageDialogContainer", root);
         base->container = container;
-        rt::GameObject* panel = Panel("MessagePanel", container, L::DIALOG_PICTURE, L::DIALOG_PANEL);
-        const float bodyBottom = -L::DIALOG_PANEL.y / 2 + 50 + L::BUTTON_ROW_HEIGHT;
-        const float bodyTop = L::DIALOG_PANEL.y / 2 - 50;
+        rt::GameObject* panel = Panel("MessagePanel", container, L::MESSAGE_PICTURE, L::MESSAGE_PANEL);
+        const float bodyBottom = -L::MESSAGE_PANEL.y / 2 + 50 + L::BUTTON_ROW_HEIGHT;
+        const float bodyTop = L::MESSAGE_PANEL.y / 2 - 50;
         base->message = WindowParts::Label("MessageText", panel, "", L::BODY_SIZE, L::BODY_COLOR,
-                                           {L::DIALOG_PANEL.x - 2 * L::PANEL_MARGIN, bodyTop - bodyBottom},
+                                           {L::MESSAGE_PANEL.x - 2 * L::PANEL_MARGIN, bodyTop - bodyBottom},
                                            {0, (bodyTop + bodyBottom) / 2});
         rt::GameObject* row = WindowParts::ButtonRow("MessageButtons", panel, 50);
+        row->GetComponent<rt::HorizontalLayoutGroup>()->spacing = L::MESSAGE_BUTTON_SPACING;
         const std::array<const char*, 3> skins = {L::BUTTON_SKIN_2, L::BUTTON_SKIN_0, L::BUTTON_SKIN_1};
         for (std::size_t i = 0; i < skins.size(); ++i) {
             rt::Image* face = WindowParts::Picture("MessageButton" + std::to_string(i + 1), row, skins[i], L::BUTTON_SIZE);

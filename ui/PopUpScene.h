@@ -19,7 +19,11 @@ public:
     static constexpr const char* CANVAS_NAME = "PopUpCanvas";
     static constexpr const char* HOLDER_NAME = "PopUpHolder";
     static constexpr const char* RULES_TITLE = "HOW TO PLAY";
-    static const char* const RULES_TEXT;
+    struct RuleSection {
+        const char* heading;
+        const char* body;
+    };
+    static const RuleSection RULES[5];
 
     // Builds the pop-up canvas (a root object unless a parent is given) and answers it.
     static rt::GameObject* Build(rt::GameObject* parent = nullptr);
