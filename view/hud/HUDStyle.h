@@ -12,7 +12,8 @@ struct HUDStyle {
         const char* bottomBarPicture;
         float topBarHeight;
         float modeFont;
-        // The mode label: centred above the status row in portrait, at the left end of the bar in landscape.
+        // The mode label: centred above the status row in portrait, at the left end of the bar in landscape,
+        // where the status row then stretches with the screen instead of taking statusRowWidth.
         bool modeAtLeft;
         // Centres, measured down from the bar's top edge.
         float modeTop;
@@ -35,7 +36,8 @@ struct HUDStyle {
     };
 
     static constexpr rt::Vector2 REFERENCE_RESOLUTION{1080, 1080};
-    static constexpr int CANVAS_SORTING_ORDER = 10;
+    // Over the board (0), under the main menu (5) and the pop-up windows (10).
+    static constexpr int CANVAS_SORTING_ORDER = 3;
 
     static constexpr rt::Color TEXT{1, 1, 1, 1};
     static constexpr rt::Color LABEL{1, 1, 1, 0.86f};
@@ -47,6 +49,8 @@ struct HUDStyle {
     static constexpr rt::Color DISABLED{1, 1, 1, 0.35f};
 
     static constexpr float MODE_LEFT = 40;
+    // In landscape the status row stretches between this inset on both sides, clear of the mode label.
+    static constexpr float STATUS_ROW_INSET = 250;
     static constexpr float STATUS_ROW_HEIGHT = 64;
     static constexpr float BADGE_SIZE = 46;
     static constexpr float BADGE_FONT = 28;

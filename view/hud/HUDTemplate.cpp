@@ -175,12 +175,16 @@ GameObject* TopPanel(GameObject* layout, const HUDStyle::Layout& s, HUDControlle
     }
     hud->playModes.push_back(mode);
 
-    GameObject* row = Box("StatusBar", bar, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -s.statusRowTop},
-                          {s.statusRowWidth, HUDStyle::STATUS_ROW_HEIGHT});
+    GameObject* row = s.modeAtLeft
+                          ? Box("StatusBar", bar, {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -s.statusRowTop},
+                                {-2 * HUDStyle::STATUS_ROW_INSET, HUDStyle::STATUS_ROW_HEIGHT})
+                          : Box("StatusBar", bar, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -s.statusRowTop},
+                                {s.statusRowWidth, HUDStyle::STATUS_ROW_HEIGHT});
     auto* status = row->AddComponent<StatusBar>();
-    const float third = s.statusRowWidth / 3;
     auto cell = [&](const char* container, const char* textName, float index) {
-        GameObject* c = Box(container, row, {0, 0}, {0, 1}, {0, 0.5f}, {third * index, 0}, {third, 0});
+        const float third = 1.0f / 3.0f;
+        GameObject* c = Box(container, row, {third * index, 0}, {third * (index + 1), 1}, {0.5f, 0.5f}, {0, 0},
+                            {0, 0});
         return Label(Box(textName, c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), "", s.statusFont,
                      HUDStyle::TEXT);
     };

@@ -96,5 +96,8 @@ int main(int argc, char** argv)
         failures += Render(folder, {1080, 1920}, "portrait", shot);
         failures += Render(folder, {1920, 1080}, "landscape", shot);
     }
+    // A squarish tablet and a tall phone, where the layouts stretch the most.
+    failures += Render(folder, {2048, 1536}, "tablet-landscape", shots[1]);
+    failures += Render(folder, {1080, 2400}, "tall-portrait", shots[0]);
     return failures == 0 ? 0 : 1;
 }
