@@ -1,28 +1,90 @@
 #include "app/StageScene.h"
 
+#include "app/BoardSound.h"
 #include "app/GameSound.h"
+#include "app/HUDServices.h"
+#include "app/HUDStage.h"
 #include "app/MatchResumeLink.h"
 #include "app/SceneParts.h"
+#include "app/StageGameStatus.h"
 #include "app/StageLayout.h"
+#include "app/StagePopUps.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
-#include "persistence/GameSettings.h"
+#include "runtime/Canvas.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "services/LoadingScene.h"
-
-#include <algorithm>
-#include <iterator>
+#include "services/SoundSettings.h"
+#include "stats/StatsSettings.h"
+#include "ui/PopUpScene.h"
+#include "ui/ResourcesContainer.h"
+#include "view/board/BoardLinks.h"
+#include "view/board/BoardScene.h"
+#include "view/board/SolitaireStageViewHelperClass.h"
+#include "view/board/StageView.h"
+#include "view/hud/HUDController.h"
+#include "view/hud/HUDLinks.h"
+#include "view/hud/HUDTemplate.h"
 
 namespace {
 
-void Table(rt::GameObject* canvas) {
-    const int last = static_cast<int>(std::size(StageLayout::BACKGROUNDS)) - 1;
-    const auto index = static_cast<std::size_t>(std::clamp(GameSettings::Instance().visualPlayBackgroundSet, 0, last));
-    SceneParts::Background(canvas, StageLayout::BACKGROUNDS[index], StageLayout::BACKGROUNDS_PORTRAIT[index]);
+// The links between the table's parts live for the whole run; each table scene points them at its objects.
+struct SceneLinks {
+    GameSound sound;
+    BoardSound boardSound;
+    StageGameStatus status;
+    StagePopUps popUps;
+    HUDStage hudStage;
+    HUDServices hudServices;
+};
+
+SceneLinks& Links() {
+    static SceneLinks links;
+    return links;
 }
 
-void LoadingOverlay(rt::GameObject* canvas) {
+// The statistics of the whole run, read once.
+void EnsureStatistics() {
+    static StatsSettings* stats = nullptr;
+    if (stats == nullptr) {
+        stats = new StatsSettings();
+        stats->Load();
+    }
+}
+
+void Resources() {
+    auto* container = rt::GameObject::Create(ResourcesContainer::OBJECT_NAME)->AddComponent<ResourcesContainer>();
+    container->refHUD = rt::Prefab([](rt::GameObject* parent) { return HUDTemplate::Build(parent); });
+    container->refSoundSettings = SoundSettings::Shared();
+    PopUpScene::FillResources(*container);
+}
+
+StageManager* Game(const BoardScene::Objects& board, HUDController* hud) {
+    SceneLinks& links = Links();
+    StageLinks stage;
+    stage.viewer = board.stageView;
+    stage.view = board.board;
+    stage.hud = hud;
+    stage.sound = &links.sound;
+    stage.popUps = &links.popUps;
+    stage.board = board.board;
+    stage.boardDebug = board.board;
+    auto* manager = rt::GameObject::Create(StageManager::OBJECT_NAME)->AddComponent<StageManager>(stage);
+    board.board->manager = manager;
+
+    BoardLinks::SetHud(hud);
+    BoardLinks::SetSound(&links.boardSound);
+    BoardLinks::SetGameStatus(&links.status);
+    HUDLinks::SetStage(manager, manager, &links.hudStage);
+    HUDLinks::SetServices(&links.hudServices);
+    return manager;
+}
+
+void LoadingOverlay() {
+    rt::GameObject* canvas =
+        SceneParts::Canvas(StageScene::CANVAS_NAME, StageLayout::REFERENCE_RESOLUTION, StageLayout::MATCH_WIDTH_OR_HEIGHT);
+    canvas->GetComponent<rt::Canvas>()->SetSortingOrder(StageLayout::LOADING_SORTING_ORDER);
     rt::GameObject* overlay = rt::GameObject::Create(StageScene::LOADING_NAME, canvas);
     overlay->Transform().SetAnchors({0, 0}, {1, 1});
     overlay->Transform().SetSizeDelta({0, 0});
@@ -33,23 +95,17 @@ void LoadingOverlay(rt::GameObject* canvas) {
     overlay->AddComponent<LoadingScene>();
 }
 
-// The stage manager with what the table has of its links, and the flow dispatcher that opens the first game.
-void Game() {
-    static GameSound sound;
-    StageLinks links;
-    links.sound = &sound;
-    auto* manager = rt::GameObject::Create(StageManager::OBJECT_NAME)->AddComponent<StageManager>(links);
-    rt::GameObject::Create("GameFlowDispatcher")->AddComponent<GameFlowDispatcher>(manager);
-}
-
 } // namespace
 
 void StageScene::Build() {
     MatchResumeLink::Install();
+    EnsureStatistics();
+    Resources();
 
-    rt::GameObject* canvas =
-        SceneParts::Canvas(CANVAS_NAME, StageLayout::REFERENCE_RESOLUTION, StageLayout::MATCH_WIDTH_OR_HEIGHT);
-    Table(canvas);
-    Game();
-    LoadingOverlay(canvas);
+    const BoardScene::Objects board = BoardScene::Build();
+    HUDController* hud = HUDController::instance();
+    StageManager* manager = Game(board, hud);
+    PopUpScene::Build();
+    rt::GameObject::Create("GameFlowDispatcher")->AddComponent<GameFlowDispatcher>(manager);
+    LoadingOverlay();
 }

@@ -230,10 +230,14 @@ SoundSettings::Clip Claps(const std::string& name, std::uint32_t seed) {
 } // namespace
 
 SoundSettings& SoundSettings::Instance() {
+    return *Shared();
+}
+
+std::shared_ptr<SoundSettings> SoundSettings::Shared() {
     auto& held = Held();
     if (!held)
         held = Synthesised();
-    return *held;
+    return held;
 }
 
 void SoundSettings::SetInstance(std::shared_ptr<SoundSettings> settings) {

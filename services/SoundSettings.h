@@ -12,6 +12,8 @@ public:
 
     // The shared clip set, made on first use and cached.
     static SoundSettings& Instance();
+    // The same set, shared (for the resources container).
+    static std::shared_ptr<SoundSettings> Shared();
     // Puts another set in place (tests, the resources container); none makes the next Instance() build the
     // game's own set again.
     static void SetInstance(std::shared_ptr<SoundSettings> settings);

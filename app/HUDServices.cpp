@@ -1,0 +1,36 @@
+#include "app/HUDServices.h"
+
+#include "commands/CommandLinks.h"
+#include "commands/CommandListUpdater.h"
+#include "ui/PopUpManager.h"
+#include "view/board/SmoothMovementManager.h"
+#include "view/board/SolitaireStageViewHelperClass.h"
+
+void HUDServices::ShowStats() {
+    if (PopUpManager* popUps = PopUpManager::Instance())
+        popUps->ShowStats();
+}
+
+void HUDServices::ShowRewardedAd(std::function<void()> onSucceed) {
+    if (onSucceed)
+        onSucceed();
+}
+
+void HUDServices::SetSolutionPause(bool pause) {
+    if (CommandListUpdater* updater = CommandListUpdater::instanse)
+        pause ? updater->Pause() : updater->Continue();
+}
+
+void HUDServices::SetMovingSpeed(MovementSpeed speed) {
+    if (SmoothMovementManager* speeds = SmoothMovementManager::instance)
+        speeds->SetMovingSpeed(speed);
+}
+
+void HUDServices::UpdateViewSettings() {
+    if (SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance())
+        board->UpdateViewSettings();
+}
+
+void HUDServices::ClearAllDataCard(bool reset) {
+    CommandLinks::ContinueModeGame().ClearAllDataCard(reset);
+}
