@@ -233,6 +233,8 @@ void HUDController::HideMenu()
         popUpWindow->hide();
     }
     playClicked = false;
+    // The no-hint notice goes with the menu, so it never stays over the board once the player acts.
+    ShowNoHints(false);
 }
 
 void HUDController::ClickAnywhere()

@@ -14,6 +14,7 @@
 #include "view/hud/HUDStyle.h"
 #include "view/hud/HideBottomPanelAnim.h"
 #include "view/hud/StatusBar.h"
+#include "view/layout/AdjustRectTransformForSafeArea.h"
 #include "view/layout/SmartOrientationHUD.h"
 
 #include <functional>
@@ -264,6 +265,8 @@ LayoutParts BuildLayout(const char* name, GameObject* hudObject, const HUDStyle:
 {
     LayoutParts parts{};
     parts.root = Stretch(name, hudObject);
+    // Clear of the screen's cut-outs; no banner room while the game shows no banner.
+    parts.root->AddComponent<AdjustRectTransformForSafeArea>();
     parts.top = TopPanel(parts.root, s, hud);
     hud->noHintsDetected.push_back(NoHintsNotice(parts.root, s, hud));
     parts.panel = BottomPanel(parts.root, s, hud);

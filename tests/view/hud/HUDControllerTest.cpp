@@ -168,6 +168,11 @@ TEST_F(HUDControllerTest, HintWithoutUsefulMoveSpendsOneAndShowsTheNotice)
     for (const auto& notice : hud->noHintsDetected) {
         EXPECT_FALSE(notice->ActiveSelf());
     }
+    // Any other HUD button takes the notice down too.
+    Tap("ButtonHint");
+    ASSERT_TRUE(hud->noHintsDetected[0]->ActiveSelf());
+    Tap("ButtonUndo");
+    EXPECT_FALSE(hud->noHintsDetected[0]->ActiveSelf());
 }
 
 TEST_F(HUDControllerTest, AutoCompleteButtonRespectsTheSetting)
@@ -326,6 +331,19 @@ TEST_F(BottomPanelTest, OpeningWhileInactiveSnapsOpenAfterItBecomesActive)
     engine->StepSeconds(0.03, FRAME);
     EXPECT_FALSE(panel.anim);
     EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
+}
+
+TEST_F(HUDControllerTest, LayoutsKeepClearOfTheScreenCutOut)
+{
+    engine = std::make_unique<rt::Engine>([] {
+        auto backend = std::make_unique<rt::HeadlessBackend>(rt::Vector2{1080, 1920});
+        backend->SetSafeArea({0, 0, 1080, 1840});
+        return backend;
+    }());
+    hud = HUDController::instance();
+    engine->StepFrames(2);
+    EXPECT_FLOAT_EQ(hud->portraitLayout->Transform().OffsetMax().y, -40);
+    EXPECT_FLOAT_EQ(hud->portraitLayout->Transform().OffsetMin().y, 40);
 }
 
 } // namespace
