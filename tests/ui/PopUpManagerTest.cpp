@@ -10,16 +10,16 @@ using Direction = PopUpAnimator::Direction;
 
 TEST_F(PopUpManagerTest, WindowSlidesInLinearlyOverFourTenthsOfASecondFromItsSide) {
     struct Case {
-        void (PopUpManager::*show)();
+        std::function<void()> show;
         const char* window;
         rt::Vector2 start;
     };
-    const Case cases[] = {{&PopUpManager::ShowSettings, "SettingsScreen", {-2000, 0}},
-                          {&PopUpManager::ShowStats, "StatsScreen", {0, -2000}},
-                          {&PopUpManager::ShowRule, "RuleScreen", {2000, 0}}};
+    const Case cases[] = {{[this] { manager->ShowSettings(); }, "SettingsScreen", {-2000, 0}},
+                          {[this] { manager->ShowStats(); }, "StatsScreen", {0, -2000}},
+                          {[this] { manager->ShowRule(); }, "RuleScreen", {2000, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        (manager->*c.show)();
+        c.show();
         ASSERT_NE(Top(), nullptr);
         EXPECT_EQ(Top()->Name(), c.window);
         EXPECT_TRUE(Top()->ActiveSelf());
