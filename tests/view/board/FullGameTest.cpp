@@ -1,0 +1,208 @@
+#include "BoardFixture.h"
+
+#include "calendar/CalendarParser.h"
+#include "commands/CommandListUpdater.h"
+#include "game/DebugGame.h"
+#include "game/IPopUpManager.h"
+#include "game/StageManager.h"
+#include "runtime/GameObject.h"
+#include "stats/StatsSettings.h"
+
+#include <fstream>
+
+namespace board_test {
+namespace {
+
+using State = SolitaireEngine::ContractCommand::State;
+
+// The pop-ups only write down the dialogs they were asked for.
+struct QuietPopUps : IPopUpManager {
+    std::vector<std::string> dialogs;
+    void Close() override {}
+    void ShowSettings() override {}
+    void ShowCalendar() override {}
+    void ShowStats() override {}
+    void ShowDialog(const std::string& title, const std::string& text, std::vector<Button>) override
+    {
+        dialogs.push_back(title + ": " + text);
+    }
+    void ShowWin(std::function<void()>) override {}
+    void ShowGameResult(bool, bool) override {}
+};
+
+std::array<std::string, 2> PreparedDeal(const char* file)
+{
+    std::ifstream in(std::string("tests/view/board/deals/") + file);
+    std::array<std::string, 2> deal;
+    std::getline(in, deal[0]);
+    std::getline(in, deal[1]);
+    for (std::string& line : deal) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+    }
+    return deal;
+}
+
+// The real board with the real stage manager, the command list player and the consistency checker.
+class FullGame : public BoardFixture {
+protected:
+    FullGame()
+    {
+        Settings().isStandardSet = true;
+        Settings().isAutoTapMoveSet = true;
+        rt::GameObject::Create("Updater")->AddComponent<CommandListUpdater>();
+        checker = rt::GameObject::Create("Debug Game")->AddComponent<DebugGame>();
+        StageLinks links;
+        links.viewer = objects.stageView;
+        links.view = board;
+        links.board = board;
+        links.boardDebug = board;
+        links.popUps = &popUps;
+        stage = rt::GameObject::Create(StageManager::OBJECT_NAME)->AddComponent<StageManager>(links);
+        board->manager = stage;
+        objects.deck->manager = stage;
+        engine->StepFrames(1);
+    }
+
+    void Deal(const char* file, bool drawOne)
+    {
+        Settings().isOneCardSet = drawOne;
+        Settings().calendarData = PreparedDeal(file);
+        stage->OnNewGame();
+        Settle(3);
+    }
+
+    int Matched() const { return checker->MachedCardsCount(); }
+
+    // A point on the visible top strip of a card, where a finger takes it.
+    rt::Vector2 Grip(CardItem* card) const
+    {
+        const rt::Rect rect = card->transform->WorldRect();
+        return {rect.Center().x, rect.y + rect.height - rect.height * 0.08f};
+    }
+
+    void Press(rt::InputEvent::Kind kind, rt::Vector2 at)
+    {
+        engine->Inject(rt::InputEvent::Pointer(kind, at));
+        engine->StepFrames(1);
+    }
+
+    void TapStock()
+    {
+        const rt::Vector2 at = Stock()->transform->Position().XY();
+        Press(rt::InputEvent::Kind::PointerDown, at);
+        Press(rt::InputEvent::Kind::PointerUp, at);
+        Settle(0.5);
+    }
+
+    // Drags a card by its visible strip and lets go over the target's top card.
+    void DragOnto(int id, int targetId)
+    {
+        const rt::Vector2 from = Grip(Card(id));
+        const rt::Vector2 to = board->getCardById(targetId)->getChildestCard()->transform->Position().XY();
+        Press(rt::InputEvent::Kind::PointerDown, from);
+        for (int i = 1; i <= 6; ++i) {
+            Press(rt::InputEvent::Kind::PointerMove, rt::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
+        }
+        Press(rt::InputEvent::Kind::PointerUp, to);
+        Settle(0.6);
+    }
+
+    // Plays a stored solution the way a player would: drags for moves, taps on the stock for draws and for
+    // turning the waste over; the uncovered cards turn by themselves.
+    void PlayByHand(const std::vector<SolitaireEngine::ContractCommand>& solution, bool drawOne)
+    {
+        int step = 0;
+        for (const SolitaireEngine::ContractCommand& command : solution) {
+            switch (command.action) {
+            case State::Move:
+                DragOnto(command.idFrom, command.idTo);
+                ASSERT_EQ(Card(command.idFrom)->FirstCard()->Id, board->getCardById(command.idTo)->FirstCard()->Id)
+                    << "step " << step << ": " << command.idFrom << " onto " << command.idTo;
+                break;
+            case State::ShiftDeckOnece:
+            case State::ShiftDeckTwice:
+            case State::ShiftDeckThird: {
+                const int draws = drawOne ? static_cast<int>(command.action) - static_cast<int>(State::ShiftDeckOnece) + 1 : 1;
+                for (int i = 0; i < draws; ++i) {
+                    TapStock();
+                }
+                break;
+            }
+            case State::ReverseDeck:
+                TapStock();
+                break;
+            default:
+                break;
+            }
+            ASSERT_EQ(Matched(), 52) << "step " << step;
+            ++step;
+        }
+    }
+
+    QuietPopUps popUps;
+    StatsSettings stats;
+    DebugGame* checker = nullptr;
+    StageManager* stage = nullptr;
+};
+
+TEST_F(FullGame, APreparedDealIsDealtByTheBoardAndWonByDragsAndStockTapsWithBoardAndEngineAgreeing)
+{
+    for (const auto& [file, drawOne] : {std::pair{"draw1.txt", true}, std::pair{"draw3.txt", false}}) {
+        SCOPED_TRACE(file);
+        Deal(file, drawOne);
+        ASSERT_EQ(Matched(), 52);
+        const auto solution = CalendarParser::SolutionCommandsParse(Settings().calendarData[1]);
+        PlayByHand(solution, drawOne);
+        EXPECT_TRUE(stage->solitaire->IsComplete());
+        for (int f = 0; f < 4; ++f) {
+            EXPECT_EQ(Foundation(f)->getChildCardsList().size(), 13u);
+            EXPECT_TRUE(Foundation(f)->getChildestCard()->King());
+        }
+        EXPECT_EQ(Matched(), 52);
+    }
+}
+
+TEST_F(FullGame, UndoPutsTheBoardBackInStepWithTheEngine)
+{
+    Deal("draw1.txt", true);
+    const auto solution = CalendarParser::SolutionCommandsParse(Settings().calendarData[1]);
+    // Play until the first move that uncovers a face-down card, then take back everything.
+    std::size_t played = 0;
+    for (; played < solution.size() && solution[played].action != State::TurnCard; ++played) {
+    }
+    PlayByHand({solution.begin(), solution.begin() + static_cast<long>(played)}, true);
+    ASSERT_TRUE(stage->executor.HasCommands());
+    while (stage->executor.HasCommands()) {
+        stage->OnUndoPressed();
+        Settle(0.6);
+        ASSERT_EQ(Matched(), 52);
+    }
+    EXPECT_EQ(Stock()->getChildCardsList().size(), 24u);
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(Column(c)->getChildCardsList().size(), static_cast<std::size_t>(c + 1));
+        EXPECT_TRUE(Column(c)->getChildestCard()->isOppened);
+    }
+}
+
+TEST_F(FullGame, TheStoredSolutionPlaysBackOnTheBoardToACompleteTable)
+{
+    Deal("draw3.txt", false);
+    stage->OnSolutionPressed();
+    const std::string done = "DONE: Would you like to start a new game?";
+    for (int i = 0; i < 4000 && (popUps.dialogs.empty() || popUps.dialogs.back() != done); ++i) {
+        engine->StepFrames(10);
+    }
+    ASSERT_FALSE(popUps.dialogs.empty());
+    EXPECT_EQ(popUps.dialogs.back(), done);
+    Settle(1);
+    EXPECT_TRUE(stage->solitaire->IsComplete());
+    for (int f = 0; f < 4; ++f) {
+        EXPECT_TRUE(Foundation(f)->getChildestCard()->King());
+    }
+    EXPECT_EQ(Matched(), 52);
+}
+
+} // namespace
+} // namespace board_test
