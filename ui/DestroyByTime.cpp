@@ -5,8 +5,7 @@
 
 void DestroyByTime::Start() {
     if (!hideObject) {
-        rt::GameObject* object = gameObject;
-        Invoke(destroyTime, [object] { rt::GameObject::Destroy(object); });
+        rt::GameObject::Destroy(gameObject, destroyTime);
     }
 }
 

@@ -31,7 +31,7 @@ public:
     static constexpr int RULES_CHARS_PER_LINE = 44;
     static constexpr float RULES_INSET = 70.0f;
     static constexpr float RULES_GAP = 34.0f;
-    static constexpr int LABEL_SIZE = 44;
+    static constexpr int LABEL_SIZE = 40;
     static constexpr int CAPTION_SIZE = 34;
     static constexpr int VALUE_SIZE = 56;
 
