@@ -2,6 +2,7 @@
 
 #include "commands/CommandLinks.h"
 #include "runtime/Screen.h"
+#include "view/layout/DeviceOrientationHandler.h"
 
 namespace {
 
@@ -76,6 +77,9 @@ bool BoardLinks::IsVertical()
 {
     if (isVertical) {
         return isVertical();
+    }
+    if (const DeviceOrientationHandler* handler = DeviceOrientationHandler::existing()) {
+        return handler->isVertical;
     }
     return rt::Screen::Width() < rt::Screen::Height();
 }

@@ -25,7 +25,7 @@ public:
     static IBoardDance& Dance();
     static void SetDance(IBoardDance* dance);
 
-    // The device stands upright; by default the screen is taller than wide.
+    // The layout is upright: the orientation handler's flag, or without one the screen's shape.
     static bool IsVertical();
     static void SetIsVertical(std::function<bool()> isVertical);
 };

@@ -66,7 +66,14 @@ void SolitaireStageViewHelperClass::Awake()
     rt::Input::SetMultiTouchEnabled(false);
 }
 
-void SolitaireStageViewHelperClass::Start() { rt::Time::SetTargetFrameRate(TARGET_FRAME_RATE); }
+void SolitaireStageViewHelperClass::Start()
+{
+    // The stock reports to the same stage manager as the cards.
+    if (CardItemsDeck* deck = deckContainer.Get(); deck != nullptr && deck->manager == nullptr) {
+        deck->manager = manager;
+    }
+    rt::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
+}
 
 void SolitaireStageViewHelperClass::Register(CardItem* card) { cardsOnStage[card->Id] = card; }
 

@@ -12,6 +12,7 @@
 #include "game/IDebugGame.h"
 #include "game/IStageViewHelper.h"
 #include "view/board/ICardItemActions.h"
+#include "view/layout/ICardScaler.h"
 
 #include <array>
 #include <functional>
@@ -37,7 +38,8 @@ class SolitaireStageViewHelperClass : public rt::Component,
                                       public ICardItemActions,
                                       public SolitaireEngine::IBoard,
                                       public IStageViewHelper,
-                                      public IDebugGame {
+                                      public IDebugGame,
+                                      public SmartOrientation::ICardScaler {
 public:
     static constexpr int rangeBetweenOpenCard = -90;
     static constexpr int rangeBetweenCloseCard = -40;
@@ -128,9 +130,9 @@ public:
     void UpdateViewSettings();
 
     rt::Vector2 ConvertSizeCard(bool isPortrait) const;
-    void ScaleCard(bool isPortrait);
+    void ScaleCard(bool isPortrait) override;
     static float RatioResolution();
-    void SetDistanceBetweenCard(bool resetLength);
+    void SetDistanceBetweenCard(bool resetLength) override;
 
     void SaveAllCardInMatch(CardItem* cardFrom, CardItem* cardTo);
     void ShowDance(std::function<void()> action) override;
