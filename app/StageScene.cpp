@@ -4,11 +4,15 @@
 #include "app/GameSound.h"
 #include "app/HUDServices.h"
 #include "app/HUDStage.h"
+#include "app/InterimMatchRecord.h"
 #include "app/MatchResumeLink.h"
 #include "app/SceneParts.h"
+#include "app/SkippedDance.h"
 #include "app/StageGameStatus.h"
 #include "app/StageLayout.h"
 #include "app/StagePopUps.h"
+#include "app/WindowLinks.h"
+#include "commands/CommandLinks.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
 #include "runtime/Canvas.h"
@@ -21,6 +25,7 @@
 #include "ui/ResourcesContainer.h"
 #include "view/board/BoardLinks.h"
 #include "view/board/BoardScene.h"
+#include "view/board/CardItemsDeck.h"
 #include "view/board/SolitaireStageViewHelperClass.h"
 #include "view/board/StageView.h"
 #include "view/hud/HUDController.h"
@@ -37,6 +42,8 @@ struct SceneLinks {
     StagePopUps popUps;
     HUDStage hudStage;
     HUDServices hudServices;
+    SkippedDance dance;
+    InterimMatchRecord record;
 };
 
 SceneLinks& Links() {
@@ -72,12 +79,16 @@ StageManager* Game(const BoardScene::Objects& board, HUDController* hud) {
     stage.boardDebug = board.board;
     auto* manager = rt::GameObject::Create(StageManager::OBJECT_NAME)->AddComponent<StageManager>(stage);
     board.board->manager = manager;
+    board.deck->manager = manager;
 
     BoardLinks::SetHud(hud);
     BoardLinks::SetSound(&links.boardSound);
     BoardLinks::SetGameStatus(&links.status);
+    BoardLinks::SetDance(&links.dance);
     HUDLinks::SetStage(manager, manager, &links.hudStage);
     HUDLinks::SetServices(&links.hudServices);
+    CommandLinks::SetContinueModeGame(&links.record);
+    IWindowLinks::Replace(std::make_unique<WindowLinks>());
     return manager;
 }
 

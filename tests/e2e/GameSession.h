@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "runtime/Vector2.h"
+#include "runtime/platform/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// The whole game in this process, headless, on a fresh data folder, driven by automation-driver script lines
+// and by real pointer events. For plays that a fixed script cannot know in advance: the moves are chosen from
+// the live table, and a card under others is taken by the strip of it that shows.
+class GameSession : public ::testing::Test {
+protected:
+    static constexpr float SETTLE_SECONDS = 0.5f;
+    static constexpr int DRAG_STEPS = 12;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs driver lines; the test fails when one of them fails. Answers what they printed.
+    std::string Run(const std::string& lines);
+    void Wait(float seconds) { engine->StepSeconds(seconds); }
+
+    rt::GameObject* Find(const std::string& name) const { return rt::GameObject::Find(name); }
+    // The text of the named object's label, or "" when it has none.
+    std::string TextOf(const std::string& name) const;
+    static std::string CardName(int id) { return "Card id: " + std::to_string(id); }
+    // Where a card can be taken: its centre, or the middle of its uncovered strip when a card lies on it.
+    rt::Vector2 GrabPoint(int id) const;
+    // A press, twelve moves and a release, one frame each, as the driver drags.
+    void DragCard(int id, int targetId);
+    // Plays a contract command of a stored solution the way a player would.
+    void PlayStep(int action, int idFrom, int idTo);
+
+    std::unique_ptr<rt::Engine> engine;
+    std::filesystem::path dataDir;
+
+private:
+    std::unique_ptr<rt::platform::PreferenceStore> previousStore;
+};

@@ -1,0 +1,151 @@
+#include "calendar/CalendarParser.h"
+#include "engine/ContractCommand.h"
+#include "game/StageManager.h"
+#include "persistence/GameSettings.h"
+#include "tests/e2e/GameSession.h"
+#include "view/board/CardItem.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using SolitaireEngine::ContractCommand;
+
+constexpr float DEAL_SECONDS = 2.5f;
+
+class PlayThroughTest : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        Wait(DEAL_SECONDS);
+        ASSERT_NE(StageManager::Instance(), nullptr);
+        ASSERT_TRUE(StageManager::Instance()->solitaire);
+    }
+
+    static StageManager& Stage() { return *StageManager::Instance(); }
+    static std::array<std::string, 2> Deal() { return GameSettings::Instance().calendarData; }
+
+    // The card that a card lies on, or 0 when it lies on nothing.
+    int ParentId(int id) const {
+        rt::GameObject* card = Find(CardName(id));
+        rt::GameObject* parent = card != nullptr ? card->Parent() : nullptr;
+        const CardItem* below = parent != nullptr ? parent->GetComponent<CardItem>() : nullptr;
+        return below != nullptr ? below->Id : 0;
+    }
+
+    // A move the rules allow now, of a card with no other card on it, that a hint would show.
+    ContractCommand FreeMove() const {
+        for (const ContractCommand& hint : Stage().GetHints()) {
+            if (hint.action != ContractCommand::State::Move)
+                continue;
+            rt::GameObject* card = Find(CardName(hint.idFrom));
+            bool covered = false;
+            for (int i = 0; card != nullptr && i < card->ChildCount(); ++i)
+                covered = covered || (card->Child(i)->GetComponent<CardItem>() != nullptr);
+            if (!covered)
+                return hint;
+        }
+        return ContractCommand{};
+    }
+
+    std::string Moves() const { return TextOf("TextMoves"); }
+
+    // Every pile from its base up: card ids, a minus sign for a card face down.
+    std::string Table() const {
+        std::string table;
+        for (int base : {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111}) {
+            table += '|';
+            for (const CardItem* card = Top(Find(CardName(base))); card != nullptr; card = Top(card->gameObject))
+                table += (card->isOppened ? " " : " -") + std::to_string(card->Id);
+        }
+        return table;
+    }
+
+    // The card lying directly on an object, if any.
+    static const CardItem* Top(const rt::GameObject* below) {
+        for (int i = 0; below != nullptr && i < below->ChildCount(); ++i)
+            if (const auto* card = below->Child(i)->GetComponent<CardItem>(); card != nullptr && !card->isRoot)
+                return card;
+        return nullptr;
+    }
+};
+
+TEST_F(PlayThroughTest, DealDrawTapDragUndoAndHint) {
+    EXPECT_EQ(Moves(), "Moves:0");
+    EXPECT_EQ(TextOf("TextGameMode"), "WINNING");
+
+    // Draw from the stock.
+    Run("tap \"Card id: -100\"\nwait 0.5\n");
+    EXPECT_EQ(Moves(), "Moves:1");
+
+    // A move by tap: the card goes where the rules send it.
+    ContractCommand tapMove = FreeMove();
+    ASSERT_EQ(tapMove.action, ContractCommand::State::Move) << "no free move in this deal";
+    Run("tap \"" + CardName(tapMove.idFrom) + "\"\nwait 0.5\n");
+    EXPECT_EQ(Moves(), "Moves:2");
+    EXPECT_NE(ParentId(tapMove.idFrom), 0);
+
+    // A move by drag onto the card or pile a hint names.
+    ContractCommand dragMove = FreeMove();
+    if (dragMove.action == ContractCommand::State::Move) {
+        const int before = ParentId(dragMove.idFrom);
+        DragCard(dragMove.idFrom, dragMove.idTo);
+        Wait(SETTLE_SECONDS);
+        EXPECT_EQ(ParentId(dragMove.idFrom), dragMove.idTo);
+        EXPECT_EQ(Moves(), "Moves:3");
+
+        // Undo puts it back.
+        Run("tap ButtonUndo\nwait 0.5\n");
+        EXPECT_EQ(ParentId(dragMove.idFrom), before);
+    }
+
+    // A hint shows a move and changes nothing on the table.
+    const std::string movesBefore = Moves();
+    const std::string out = Run("tap ButtonHint\nwait 1\n");
+    EXPECT_NE(out.find("hit \"ButtonHint\""), std::string::npos) << out;
+    EXPECT_EQ(Moves(), movesBefore);
+
+    // The settings record holds the deal being played.
+    const std::string stored = Run("pref Setting\n");
+    EXPECT_NE(stored.find("\"data1\":\"" + Deal()[0] + "\""), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"isSoundSet\":true"), std::string::npos);
+}
+
+TEST_F(PlayThroughTest, TheStoredSolutionPlayedByHandWinsAndTheResultLeadsToANewDeal) {
+    const auto deal = Deal();
+    const auto solution = CalendarParser::SolutionCommandsParse(deal[1]);
+    ASSERT_FALSE(solution.empty());
+    for (const ContractCommand& step : solution) {
+        PlayStep(static_cast<int>(step.action), step.idFrom, step.idTo);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
+
+    // The win pop-up, then the result window with this game against the records.
+    Wait(6);
+    rt::GameObject* newGame = Find("Result New Game");
+    ASSERT_NE(newGame, nullptr);
+    Run("tap \"Result New Game\"\nwait 3\n");
+    EXPECT_NE(Deal()[0], deal[0]);
+    EXPECT_EQ(Moves(), "Moves:0");
+    EXPECT_EQ(TextOf("TextGameMode"), "WINNING");
+    EXPECT_FALSE(Stage().managerLogic->isGameWin);
+}
+
+TEST_F(PlayThroughTest, SolutionPlaybackAtTripleSpeedEndsInTheDoneDialogAndRestartDealsTheSameCards) {
+    const std::string dealt = Table();
+    Run("tap ButtonSolution\nwait 2\ntap ButtonX3Solution\n");
+    for (int second = 0; second < 600 && Find("Dialog Restart") == nullptr; ++second)
+        Wait(1);
+    ASSERT_NE(Find("Dialog Restart"), nullptr) << "no DONE dialog";
+    EXPECT_EQ(TextOf("DialogTitle"), "DONE");
+    EXPECT_NE(Table(), dealt);
+    Run("tap \"Dialog Restart\"\nwait 3\n");
+    EXPECT_EQ(Table(), dealt);
+    EXPECT_EQ(Moves(), "Moves:0");
+    EXPECT_FALSE(Stage().managerLogic->isGameWin);
+}
+
+} // namespace
