@@ -3,9 +3,13 @@
 #include "runtime/Color.h"
 #include "runtime/Vector2.h"
 
-// Every value of the table scene that the app itself places (the loading overlay), in canvas units of the
+// Every value of the table scene that the app itself places (the loading overlay, the HUD's button sounds), in canvas units of the
 // reference resolution.
 struct StageLayout {
+    // The HUD's buttons by name, for their sounds.
+    static constexpr const char* BUTTON_PREFIX = "Button";
+    static constexpr const char* HINT_BUTTON = "ButtonHint";
+    static constexpr const char* UNDO_BUTTON = "ButtonUndo";
     static constexpr rt::Vector2 REFERENCE_RESOLUTION{1080, 1920};
     static constexpr float MATCH_WIDTH_OR_HEIGHT = 0.5f;
     // Above the board, the HUD and the pop-ups.

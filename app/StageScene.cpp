@@ -18,7 +18,9 @@
 #include "runtime/Canvas.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
+#include "runtime/Button.h"
 #include "services/LoadingScene.h"
+#include "services/SoundButton.h"
 #include "services/SoundSettings.h"
 #include "stats/StatsSettings.h"
 #include "ui/PopUpScene.h"
@@ -92,6 +94,20 @@ StageManager* Game(const BoardScene::Objects& board, HUDController* hud) {
     return manager;
 }
 
+// Every button of the HUD clicks when pressed; hint and undo have sounds of their own.
+void AddButtonSounds(rt::GameObject* object) {
+    const std::string& name = object->Name();
+    if (name.starts_with(StageLayout::BUTTON_PREFIX) && object->GetComponent<rt::Button>() != nullptr &&
+        object->GetComponent<SoundButton>() == nullptr) {
+        auto* sound = object->AddComponent<SoundButton>();
+        sound->buttonSoundType = name == StageLayout::HINT_BUTTON   ? SoundButton::ButtonSoundType::Hint
+                                 : name == StageLayout::UNDO_BUTTON ? SoundButton::ButtonSoundType::Undo
+                                                                    : SoundButton::ButtonSoundType::Click;
+    }
+    for (int i = 0; i < object->ChildCount(); ++i)
+        AddButtonSounds(object->Child(i));
+}
+
 void LoadingOverlay() {
     rt::GameObject* canvas =
         SceneParts::Canvas(StageScene::CANVAS_NAME, StageLayout::REFERENCE_RESOLUTION, StageLayout::MATCH_WIDTH_OR_HEIGHT);
@@ -115,6 +131,7 @@ void StageScene::Build() {
 
     const BoardScene::Objects board = BoardScene::Build();
     HUDController* hud = HUDController::instance();
+    AddButtonSounds(hud->gameObject->Root());
     StageManager* manager = Game(board, hud);
     PopUpScene::Build();
     rt::GameObject::Create("GameFlowDispatcher")->AddComponent<GameFlowDispatcher>(manager);

@@ -2,9 +2,12 @@
 #include "engine/ContractCommand.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
+#include "runtime/platform/AudioMixer.h"
+#include "runtime/platform/SilentAudioMixer.h"
 #include "tests/e2e/GameSession.h"
 #include "view/board/CardItem.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,21 @@ protected:
     }
 
     std::string Moves() const { return TextOf("TextMoves"); }
+
+    // The clips played so far (headless, the mixer only writes them down).
+    static std::vector<std::string> Played() {
+        std::vector<std::string> names;
+        const auto* mixer = dynamic_cast<const rt::platform::SilentAudioMixer*>(&rt::platform::AudioMixer::Current());
+        if (mixer == nullptr)
+            return names;
+        for (const auto& play : mixer->Plays())
+            names.push_back(play.clipName);
+        return names;
+    }
+    static bool WasPlayed(const std::string& clip) {
+        const auto names = Played();
+        return std::find(names.begin(), names.end(), clip) != names.end();
+    }
 
     // Every pile from its base up: card ids, a minus sign for a card face down.
     std::string Table() const {
@@ -105,6 +123,10 @@ TEST_F(PlayThroughTest, DealDrawTapDragUndoAndHint) {
     const std::string out = Run("tap ButtonHint\nwait 1\n");
     EXPECT_NE(out.find("hit \"ButtonHint\""), std::string::npos) << out;
     EXPECT_EQ(Moves(), movesBefore);
+
+    // The game was heard: the deal, card touches, the hint and the undo buttons.
+    for (const char* clip : {"startNew", "touchCard", "hintCard", "undoCard"})
+        EXPECT_TRUE(WasPlayed(clip)) << clip;
 
     // The settings record holds the deal being played.
     const std::string stored = Run("pref Setting\n");
