@@ -12,16 +12,17 @@ public:
     static constexpr rt::Vector2 PORTRAIT_REFERENCE{1080, 1920};
     static constexpr rt::Vector2 LANDSCAPE_REFERENCE{1920, 1080};
     // Portrait: seven columns share the width; the top row sits below the HUD's status bar.
-    static constexpr float PORTRAIT_TOP_MARGIN = 150;
+    static constexpr float PORTRAIT_TOP_MARGIN = 185;
     static constexpr float PORTRAIT_SIDE_MARGIN = 12;
     static constexpr float PORTRAIT_CARD_FILL = 0.9f;
     static constexpr float PORTRAIT_ROW_GAP = 40;
-    // Landscape: foundations stacked at one side, stock and waste at the other, the columns between them.
-    static constexpr float LANDSCAPE_CARD_WIDTH = 150;
+    // Landscape: foundations stacked at one side, stock and waste at the other, the columns between them; the
+    // four stacked foundations fit between the HUD's status bar and its bottom panel.
+    static constexpr float LANDSCAPE_CARD_WIDTH = 136;
     static constexpr float LANDSCAPE_WIDTH_SHARE = 12;
-    static constexpr float LANDSCAPE_TOP_MARGIN = 90;
+    static constexpr float LANDSCAPE_TOP_MARGIN = 112;
     static constexpr float LANDSCAPE_SIDE_MARGIN = 40;
-    static constexpr float LANDSCAPE_FOUNDATION_GAP = 16;
+    static constexpr float LANDSCAPE_FOUNDATION_GAP = 12;
     static constexpr float LANDSCAPE_COLUMN_GAP = 26;
     static constexpr float LANDSCAPE_STOCK_GAP = 40;
     static constexpr float CARD_ASPECT = 1.4f;
