@@ -16,6 +16,8 @@ namespace {
 using SolitaireEngine::ContractCommand;
 
 constexpr float DEAL_SECONDS = 2.5f;
+constexpr int MAX_DRAWS = 30;
+constexpr const char* TAP_STOCK = "tap \"Card id: -100\"\nwait 0.5\n";
 
 class PlayThroughTest : public GameSession {
 protected:
@@ -92,37 +94,45 @@ protected:
 TEST_F(PlayThroughTest, DealDrawTapDragUndoAndHint) {
     EXPECT_EQ(Moves(), "Moves:0");
     EXPECT_EQ(TextOf("TextGameMode"), "WINNING");
+    const std::string dealt = Table();
+    int moves = 0;
 
-    // Draw from the stock.
-    Run("tap \"Card id: -100\"\nwait 0.5\n");
-    EXPECT_EQ(Moves(), "Moves:1");
+    // Draw from the stock until some card can move (the first draw always counts).
+    ContractCommand free;
+    do {
+        Run(TAP_STOCK);
+        EXPECT_EQ(Moves(), "Moves:" + std::to_string(++moves));
+        free = FreeMove();
+    } while (free.action != ContractCommand::State::Move && moves < MAX_DRAWS);
+    ASSERT_EQ(free.action, ContractCommand::State::Move) << "nothing to move after " << moves << " draws";
+    EXPECT_NE(Table(), dealt);
 
     // A move by tap: the card goes where the rules send it.
-    ContractCommand tapMove = FreeMove();
-    ASSERT_EQ(tapMove.action, ContractCommand::State::Move) << "no free move in this deal";
-    Run("tap \"" + CardName(tapMove.idFrom) + "\"\nwait 0.5\n");
-    EXPECT_EQ(Moves(), "Moves:2");
-    EXPECT_NE(ParentId(tapMove.idFrom), 0);
+    int lastCard = free.idFrom;
+    int lastParent = ParentId(lastCard);
+    Run("tap \"" + CardName(lastCard) + "\"\nwait 0.5\n");
+    EXPECT_EQ(Moves(), "Moves:" + std::to_string(++moves));
+    EXPECT_NE(ParentId(lastCard), lastParent);
 
-    // A move by drag onto the card or pile a hint names.
-    ContractCommand dragMove = FreeMove();
-    if (dragMove.action == ContractCommand::State::Move) {
-        const int before = ParentId(dragMove.idFrom);
-        DragCard(dragMove.idFrom, dragMove.idTo);
+    // A move by drag onto the card or pile a hint names, when the table offers one.
+    if (ContractCommand drag = FreeMove(); drag.action == ContractCommand::State::Move) {
+        lastCard = drag.idFrom;
+        lastParent = ParentId(lastCard);
+        DragCard(drag.idFrom, drag.idTo);
         Wait(SETTLE_SECONDS);
-        EXPECT_EQ(ParentId(dragMove.idFrom), dragMove.idTo);
-        EXPECT_EQ(Moves(), "Moves:3");
-
-        // Undo puts it back.
-        Run("tap ButtonUndo\nwait 0.5\n");
-        EXPECT_EQ(ParentId(dragMove.idFrom), before);
+        EXPECT_EQ(ParentId(drag.idFrom), drag.idTo);
+        EXPECT_EQ(Moves(), "Moves:" + std::to_string(++moves));
     }
 
+    // Undo puts the last moved card back.
+    Run("tap ButtonUndo\nwait 0.5\n");
+    EXPECT_EQ(ParentId(lastCard), lastParent);
+
     // A hint shows a move and changes nothing on the table.
-    const std::string movesBefore = Moves();
-    const std::string out = Run("tap ButtonHint\nwait 1\n");
+    const std::string before = Table();
+    const std::string out = Run("tap ButtonHint\nwait 1.5\n");
     EXPECT_NE(out.find("hit \"ButtonHint\""), std::string::npos) << out;
-    EXPECT_EQ(Moves(), movesBefore);
+    EXPECT_EQ(Table(), before);
 
     // The game was heard: the deal, card touches, the hint and the undo buttons.
     for (const char* clip : {"startNew", "touchCard", "hintCard", "undoCard"})
