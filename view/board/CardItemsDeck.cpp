@@ -73,12 +73,14 @@ int CardItemsDeck::ShiftDeck(bool direction_forward)
 {
     CardItem* from = direction_forward ? deckHiddenContainer->getChildestCard() : deckOpenedContainer->getChildestCard();
     CardItem* to = direction_forward ? deckOpenedContainer->getChildestCard() : deckHiddenContainer->getChildestCard();
+    if (from->isRoot) {
+        // An empty pile has nothing to move; its base stays where it is.
+        return from->Id;
+    }
     if (CardItem* below = from->parentCard.Get()) {
         below->childCardNull();
     }
-    if (!from->isRoot) {
-        from->openCard(direction_forward);
-    }
+    from->openCard(direction_forward);
     if (SolitaireStageViewHelperClass* view = SolitaireStageViewHelperClass::FindInstance()) {
         view->MoveCard(from, to, true, nullptr);
     }

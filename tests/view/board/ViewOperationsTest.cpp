@@ -110,6 +110,17 @@ TEST_F(ViewOperations, ADrawTurnsTheCardUpOntoTheWasteAndItsUndoTurnsItDownAtOnc
     EXPECT_EQ(Stock()->getChildestCard(), Card(1));
 }
 
+TEST_F(ViewOperations, ADrawFromAnEmptyStockLeavesBothBasesInPlace)
+{
+    InitLoose();
+    EXPECT_EQ(objects.deck->ShiftDeck(true), -100);
+    EXPECT_EQ(objects.deck->ShiftDeck(false), -300);
+    EXPECT_EQ(Stock()->gameObject->Parent(), board->gameObject);
+    EXPECT_EQ(Waste()->gameObject->Parent(), board->gameObject);
+    EXPECT_FALSE(Waste()->hasChildCard());
+    EXPECT_FALSE(Stock()->hasChildCard());
+}
+
 TEST_F(ViewOperations, RecyclingTheWastePutsTheFormerTopAtTheBottomOfTheStockFaceDownAndItsUndoRestoresTheFan)
 {
     InitLoose();
