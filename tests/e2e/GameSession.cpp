@@ -11,6 +11,7 @@
 #include "runtime/platform/DataFolder.h"
 #include "view/board/CardItem.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <unistd.h>
 
@@ -53,6 +54,11 @@ std::string GameSession::Run(const std::string& lines) {
     const int code = rt::AutomationDriver::RunScript(*engine, script, out, err);
     EXPECT_EQ(code, 0) << err.str() << "\nafter:\n" << out.str();
     return out.str();
+}
+
+void GameSession::Shot(const std::string& name) {
+    if (const char* folder = std::getenv("SOLITAIRE_E2E_SHOTS"); folder != nullptr && *folder != '\0')
+        Run("screenshot \"" + (std::filesystem::path(folder) / (name + ".png")).string() + "\"\n");
 }
 
 std::string GameSession::TextOf(const std::string& name) const {

@@ -25,6 +25,8 @@ protected:
     // Runs driver lines; the test fails when one of them fails. Answers what they printed.
     std::string Run(const std::string& lines);
     void Wait(float seconds) { engine->StepSeconds(seconds); }
+    // With SOLITAIRE_E2E_SHOTS set to a folder, keeps a picture of the screen there as `name`.png.
+    void Shot(const std::string& name);
 
     rt::GameObject* Find(const std::string& name) const { return rt::GameObject::Find(name); }
     // The text of the named object's label, or "" when it has none.

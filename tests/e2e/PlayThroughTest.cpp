@@ -130,7 +130,9 @@ TEST_F(PlayThroughTest, DealDrawTapDragUndoAndHint) {
 
     // A hint shows a move and changes nothing on the table.
     const std::string before = Table();
-    const std::string out = Run("tap ButtonHint\nwait 1.5\n");
+    const std::string out = Run("tap ButtonHint\nwait 0.3\n");
+    Shot("hint");
+    Wait(1.2f);
     EXPECT_NE(out.find("hit \"ButtonHint\""), std::string::npos) << out;
     EXPECT_EQ(Table(), before);
 
@@ -158,6 +160,7 @@ TEST_F(PlayThroughTest, TheStoredSolutionPlayedByHandWinsAndTheResultLeadsToANew
     // The win pop-up, then the result window with this game against the records.
     Wait(6);
     rt::GameObject* newGame = Find("Result New Game");
+    Shot("result");
     ASSERT_NE(newGame, nullptr);
     Run("tap \"Result New Game\"\nwait 3\n");
     EXPECT_NE(Deal()[0], deal[0]);
@@ -169,10 +172,12 @@ TEST_F(PlayThroughTest, TheStoredSolutionPlayedByHandWinsAndTheResultLeadsToANew
 TEST_F(PlayThroughTest, SolutionPlaybackAtTripleSpeedEndsInTheDoneDialogAndRestartDealsTheSameCards) {
     const std::string dealt = Table();
     Run("tap ButtonSolution\nwait 2\ntap ButtonX3Solution\n");
+    Shot("solution-playback");
     for (int second = 0; second < 600 && Find("Dialog Restart") == nullptr; ++second)
         Wait(1);
     ASSERT_NE(Find("Dialog Restart"), nullptr) << "no DONE dialog";
     EXPECT_EQ(TextOf("DialogTitle"), "DONE");
+    Shot("solution-done");
     EXPECT_NE(Table(), dealt);
     Run("tap \"Dialog Restart\"\nwait 3\n");
     EXPECT_EQ(Table(), dealt);
