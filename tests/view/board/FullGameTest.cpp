@@ -8,6 +8,7 @@
 #include "runtime/GameObject.h"
 #include "stats/StatsSettings.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace board_test {
@@ -74,6 +75,7 @@ protected:
     }
 
     int Matched() const { return checker->MachedCardsCount(); }
+    static rt::Vector2 At(CardItem* card) { return card->transform->Position().XY(); }
 
     // A point on the visible top strip of a card, where a finger takes it.
     rt::Vector2 Grip(CardItem* card) const
@@ -162,6 +164,95 @@ TEST_F(FullGame, APreparedDealIsDealtByTheBoardAndWonByDragsAndStockTapsWithBoar
         }
         EXPECT_EQ(Matched(), 52);
     }
+}
+
+// A deal whose column tops are chosen: an eight of spades on column 1, an eight of hearts on column 2 and a seven
+// of clubs on column 3; no stored solution.
+class ChosenTops : public FullGame {
+protected:
+    static constexpr int SPADES = 3;
+    static constexpr int HEARTS = 1;
+    static constexpr int CLUBS = 2;
+
+    void DealChosen()
+    {
+        std::vector<SolitaireEngine::Card> deck = OrderedDeck();
+        const std::vector<int> starting = SolitaireEngine::Solitaire(deck, {}).GetStartingCardsId();
+        auto give = [&](int id, int rank, int suit) {
+            auto owner = std::find_if(deck.begin(), deck.end(), [&](const auto& c) { return c.id == id; });
+            auto face = std::find_if(deck.begin(), deck.end(),
+                                     [&](const auto& c) { return c.rank == rank && c.suit == suit; });
+            std::swap(owner->rank, face->rank);
+            std::swap(owner->suit, face->suit);
+        };
+        seven = TopOf(starting, 3);
+        give(TopOf(starting, 1), 8, SPADES);
+        give(TopOf(starting, 2), 8, HEARTS);
+        give(seven, 7, CLUBS);
+        std::string text;
+        for (const auto& card : deck) {
+            text += (text.empty() ? "" : "*") + std::to_string(card.id) + ":" + std::to_string(card.rank) + ":" +
+                    std::to_string(card.suit) + ":0";
+        }
+        Settings().isOneCardSet = true;
+        Settings().calendarData = {text, ""};
+        stage->OnNewGame();
+        Settle(3);
+    }
+
+    static int TopOf(const std::vector<int>& starting, int column)
+    {
+        return starting[static_cast<std::size_t>(column * (column + 1) / 2 + column)];
+    }
+
+    void DragTo(int id, rt::Vector2 to)
+    {
+        const rt::Vector2 from = Grip(Card(id));
+        Press(rt::InputEvent::Kind::PointerDown, from);
+        for (int i = 1; i <= 6; ++i) {
+            Press(rt::InputEvent::Kind::PointerMove, rt::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
+        }
+        Press(rt::InputEvent::Kind::PointerUp, to);
+        Settle(0.6);
+    }
+
+    int seven = 0;
+};
+
+TEST_F(ChosenTops, ADropNearerARefusingColumnGoesOnToTheFartherOneThatTakesIt)
+{
+    DealChosen();
+    ASSERT_EQ(Column(1)->getChildestCard()->Rank, 8);
+    ASSERT_EQ(Column(3)->getChildestCard()->Id, seven);
+    const rt::Vector2 nearerOne = rt::Vector2::Lerp(At(Column(1)->getChildestCard()), At(Column(2)->getChildestCard()), 0.4f);
+    DragTo(seven, nearerOne);
+    EXPECT_EQ(Card(seven)->FirstCard(), Column(2));
+    EXPECT_TRUE(stage->executor.HasCommands());
+    EXPECT_EQ(Matched(), 52);
+}
+
+TEST_F(ChosenTops, ADropOverEmptyTableGoesBackWithoutAnUndoEntry)
+{
+    DealChosen();
+    CardItem* below = Card(seven)->parentCard.Get();
+    const rt::Vector3 home = Card(seven)->transform->LocalPosition();
+    DragTo(seven, {540, 300});
+    EXPECT_EQ(Card(seven)->parentCard.Get(), below);
+    EXPECT_EQ(Card(seven)->transform->LocalPosition(), home);
+    EXPECT_FALSE(stage->executor.HasCommands());
+    EXPECT_EQ(Matched(), 52);
+}
+
+TEST_F(ChosenTops, ATapSendsTheCardToTheOnlyPlaceThatTakesIt)
+{
+    DealChosen();
+    const rt::Vector2 at = Grip(Card(seven));
+    Press(rt::InputEvent::Kind::PointerDown, at);
+    Press(rt::InputEvent::Kind::PointerUp, at);
+    Settle(0.6);
+    EXPECT_EQ(Card(seven)->FirstCard(), Column(2));
+    EXPECT_EQ(Card(seven)->transform->LocalPosition(), rt::Vector3(0, -90, 0));
+    EXPECT_EQ(Matched(), 52);
 }
 
 TEST_F(FullGame, UndoPutsTheBoardBackInStepWithTheEngine)
