@@ -7,8 +7,11 @@ ScoringCommand::ScoringCommand(IManagerBaseCommands& managerContext, int amount)
 
 void ScoringCommand::execute() {
     manager.Score(score);
-    CommandLinks::ManagerAds().TryShowCoffeeBreak();
-    rt::platform::Log::Write("MANAGER ADS TRY SHOW SCORING");
+    // A saved match being replayed pays nothing anew, so it is no occasion for a coffee break.
+    if (CommandLinks::ContinueModeGame().IsLoadSuccess()) {
+        CommandLinks::ManagerAds().TryShowCoffeeBreak();
+        rt::platform::Log::Write("MANAGER ADS TRY SHOW SCORING");
+    }
     executed = true;
 }
 

@@ -240,21 +240,23 @@ void StageManager::CreateCommand(int id, int near_id, int parent_id, int command
     if (!commandBuilder) {
         commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(*solitaire, *manager, *viewer, Board());
     }
+    // The rules engine follows the replay, so that it ends on the rebuilt table and undo acts on both sides; the
+    // board's cards are placed from the snapshot afterwards, and score and clock come from the saved status.
+    isReplaying = true;
     if (commandCase == REPLAY_RECYCLE) {
         executor.Execute(commandBuilder->CreateTurnDeckCommand(), true);
     } else if (commandCase == REPLAY_DRAW) {
         executor.Execute(commandBuilder->CreateShiftDeckCommand(parent_id), true);
     } else if (commandCase == REPLAY_MOVE) {
-        executor.Execute(std::make_unique<CommandsPair>(
-                             std::make_unique<MoveCardCommand>(*viewer, id, near_id, parent_id, true),
-                             std::make_unique<TurnCardCommand>(*viewer, parent_id, isOpen)),
+        executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true),
                          true);
     }
+    isReplaying = false;
 }
 
 // ---- The rules side of the commands ----
 
-bool StageManager::IsLoading() const { return !CommandLinks::ContinueModeGame().IsLoadSuccess(); }
+bool StageManager::IsLoading() const { return !isReplaying && !CommandLinks::ContinueModeGame().IsLoadSuccess(); }
 
 void StageManager::Move(int idFrom, int idTo) {
     if (!IsLoading()) solitaire->Move(idFrom, idTo);
@@ -274,6 +276,11 @@ void StageManager::UndoShiftDeck() {
 
 void StageManager::ReverseDeck(bool isOpenCard) {
     if (IsLoading()) return;
+    if (isReplaying) {
+        // The count of recycles was saved with the settings record and is already right.
+        solitaire->ReverseDeck(isOpenCard);
+        return;
+    }
     GameSettings& settings = GameSettings::Instance();
     if (!isOpenCard) {
         links.sound->Down();
@@ -287,7 +294,9 @@ void StageManager::ReverseDeck(bool isOpenCard) {
     solitaire->ReverseDeck(isOpenCard);
 }
 
-void StageManager::Score(int score) { managerLogic->AddScore(score); }
+void StageManager::Score(int score) {
+    if (!isReplaying) managerLogic->AddScore(score);
+}
 
 void StageManager::SetThronCardMove(int id, bool isMoved) { solitaire->SetThronCardMove(id, isMoved); }
 

@@ -89,7 +89,9 @@ public:
     void PopUpBackToCalendar() { OnBreakGameReturnToCalendarClose(); }
     void LoadCalendarScene() { OnBreakGameReturnToCalendarClose(); }
     void AddStatusGame(int score, float timer, int move);
-    // A recorded step of a saved match, replayed with undo: case 0 a card move, 1 a draw, 2 a recycle.
+    // A recorded step of a saved match, replayed with undo on the rules engine and the board: case 0 a card move
+    // (near_id where it went, parent_id what it lay on, isOpen whether that was face up), 1 a draw of parent_id
+    // cards, 2 a recycle.
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen);
 
     // Hints.
@@ -161,6 +163,9 @@ private:
     std::unique_ptr<SolitaireDebugGame> engineDebug;
     // Auto-complete taps the column tops itself, whatever the tap-to-move setting.
     bool isAutoCompleteRunning = false;
+    // A recorded step of a saved match is being replayed: the rules engine acts while the board waits for the
+    // snapshot.
+    bool isReplaying = false;
 
     static StageManager* cached;
 };

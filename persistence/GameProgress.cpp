@@ -1,5 +1,6 @@
 #include "persistence/GameProgress.h"
 
+#include "persistence/CalendarInMatch.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PlayerPrefAPI.h"
 #include "runtime/platform/DataFolder.h"
@@ -63,7 +64,8 @@ void GameProgress::InitPlayerPref() {
     settings.deviceUniqueIdentifier = deviceIdentifier();
     settings.isCalendarGame = false;
     settings.isGameWon = false;
-    // The first game of a run chooses its deal anew.
+    // The first game of a run chooses its deal anew, unless a saved match is to be rebuilt.
+    const std::array<std::string, 2> deal = settings.calendarData;
     settings.calendarData = {};
     settings.calendarGameDay = 0;
     settings.calendarGameMonth = 0;
@@ -72,6 +74,24 @@ void GameProgress::InitPlayerPref() {
     settings.isGameStarted = false;
     settings.isMenu = false;
     settings.isCriticalChanges = false;
+    KeepSavedMatch(settings, deal);
+}
+
+void GameProgress::KeepSavedMatch(GameSettings& settings, const std::array<std::string, 2>& deal) {
+    if (PlayerPrefAPI::LoadDataInMatch().empty()) return;
+    if (deal[0].empty()) {
+        // A match without the deal it was played from cannot be rebuilt; it is forgotten and a new deal begins.
+        auto& store = PreferenceStore::Current();
+        PlayerPrefAPI::SaveDataInMatch("");
+        PlayerPrefAPI::SaveDataUserClickCard("");
+        store.DeleteKey(PlayerPrefAPI::KEY_STATUS_IN_MATCH);
+        store.DeleteKey(CalendarInMatch::KEY);
+        store.Save();
+        return;
+    }
+    // The saved match is rebuilt from the deal it was played from, and a daily challenge stays that day's.
+    settings.calendarData = deal;
+    if (auto calendar = CalendarInMatch::Load()) calendar->ApplyTo(settings);
 }
 
 void GameProgress::InitNamePref() {

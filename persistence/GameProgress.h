@@ -2,8 +2,11 @@
 
 #include "persistence/LocalDate.h"
 
+#include <array>
 #include <functional>
 #include <string>
+
+class GameSettings;
 
 // Start-up initialisation of the settings, the player's name and the calendar start date, and the full reset
 // of all stored data. A new one is made for each use.
@@ -30,6 +33,9 @@ public:
     static std::string StartDateText(const LocalDate& today);
 
 private:
+    // Keeps the deal texts just loaded, and the daily-challenge state, while a saved match waits to be rebuilt.
+    static void KeepSavedMatch(GameSettings& settings, const std::array<std::string, 2>& deal);
+
     LocalDate::Source today;
     IdentifierSource deviceIdentifier;
 };

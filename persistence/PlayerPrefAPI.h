@@ -13,6 +13,7 @@ public:
     static constexpr const char* KEY_SETTING = "Setting";
     static constexpr const char* KEY_CLICK_CARD = "ClickCard";
     static constexpr const char* KEY_DATA_IN_MATCH = "DataInMatch";
+    static constexpr const char* KEY_STATUS_IN_MATCH = "StatusInMatch";
 
     // Loads the record into GameSettings; with no record, or one that cannot be read, applies the defaults.
     static void Get();

@@ -1,5 +1,6 @@
 #include "persistence/GameProgress.h"
 
+#include "persistence/CalendarInMatch.h"
 #include "persistence/PlayerPrefAPI.h"
 #include "runtime/platform/DataFolder.h"
 #include "tests/persistence/PersistenceFixture.h"
@@ -118,6 +119,47 @@ TEST_F(GameProgressTest, StartUpDropsTheLoadedDealAndTheInMemoryGameState) {
     EXPECT_FALSE(settings->isGameStarted);
     EXPECT_FALSE(settings->isCriticalChanges);
     EXPECT_FALSE(settings->isAutoHintSet);
+}
+
+TEST_F(GameProgressTest, ASavedMatchKeepsItsDealAndItsDailyChallengeAcrossStartUp) {
+    settings->calendarData = {"saved deck", "saved solution"};
+    PlayerPrefAPI::Set();
+    settings->isCalendarGame = true;
+    settings->calendarGameDay = 12;
+    settings->calendarGameMonth = 3;
+    settings->calendarGameYear = 2026;
+    settings->calendarTryEarnPoints = 1;
+    settings->calendarIsOneCardSet = true;
+    CalendarInMatch::Save();
+    PlayerPrefAPI::SaveDataInMatch(R"({"private_ad":[]})");
+    *settings = GameSettings();
+
+    ProgressOn({2026, 3, 14}).InitPlayerPref();
+
+    EXPECT_EQ(settings->calendarData[0], "saved deck");
+    EXPECT_EQ(settings->calendarData[1], "saved solution");
+    EXPECT_TRUE(settings->isCalendarGame);
+    EXPECT_EQ((LocalDate{settings->calendarGameYear, settings->calendarGameMonth, settings->calendarGameDay}),
+              (LocalDate{2026, 3, 12}));
+    EXPECT_EQ(settings->calendarTryEarnPoints, 1);
+    EXPECT_TRUE(settings->calendarIsOneCardSet);
+    EXPECT_FALSE(settings->isGameWon);
+    EXPECT_FALSE(settings->isGameStarted);
+}
+
+TEST_F(GameProgressTest, ASavedMatchWithoutItsDealIsForgotten) {
+    PlayerPrefAPI::Set();
+    PlayerPrefAPI::SaveDataInMatch(R"({"private_ad":[]})");
+    PlayerPrefAPI::SaveDataUserClickCard(R"({"id":0,"dataCardResumes":[]})");
+    Store().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH, R"({"score":1,"timer":2,"move":3})");
+
+    ProgressOn({2026, 3, 14}).InitPlayerPref();
+
+    EXPECT_EQ(PlayerPrefAPI::LoadDataInMatch(), "");
+    EXPECT_EQ(PlayerPrefAPI::LoadDataUserClickCard(), "");
+    EXPECT_FALSE(Store().HasKey(PlayerPrefAPI::KEY_STATUS_IN_MATCH));
+    EXPECT_FALSE(Store().HasUnsavedChanges());
+    EXPECT_EQ(settings->calendarData[0], "");
 }
 
 TEST_F(GameProgressTest, ClearWipesKeysAndFilesAndLeavesTheResetValuesInMemory) {

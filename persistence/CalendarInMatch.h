@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/platform/JsonRecord.h"
+
+#include <optional>
+
+class GameSettings;
+
+// The daily-challenge state of the saved match, kept beside the match under a key of its own, so that a daily
+// challenge resumed after a restart is still that day's challenge and its win reaches the calendar.
+struct CalendarInMatch {
+    static constexpr const char* KEY = "CalendarInMatch";
+
+    bool isCalendarGame = false;
+    int calendarGameDay = 0;
+    int calendarGameMonth = 0;
+    int calendarGameYear = 0;
+    int calendarTryEarnPoints = 0;
+    bool calendarIsOneCardSet = false;
+
+    static CalendarInMatch FromSettings(const GameSettings& settings);
+    void ApplyTo(GameSettings& settings) const;
+
+    // Writes the record of the current settings (no flush); Forget deletes it.
+    static void Save();
+    static void Forget();
+    // The stored record, or nothing when there is none or it cannot be read.
+    static std::optional<CalendarInMatch> Load();
+};
+RT_JSON_RECORD(CalendarInMatch, isCalendarGame, calendarGameDay, calendarGameMonth, calendarGameYear,
+               calendarTryEarnPoints, calendarIsOneCardSet)

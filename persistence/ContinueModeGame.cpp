@@ -1,0 +1,147 @@
+#include "persistence/ContinueModeGame.h"
+
+#include "persistence/CalendarInMatch.h"
+#include "persistence/GameSettings.h"
+#include "persistence/JsonHelper.h"
+#include "persistence/PlayerPrefAPI.h"
+#include "runtime/Wait.h"
+#include "runtime/platform/Log.h"
+#include "runtime/platform/PreferenceStore.h"
+
+using rt::platform::JsonRecord;
+using rt::platform::PreferenceStore;
+
+ContinueModeGame* ContinueModeGame::instance = nullptr;
+
+ContinueModeGame::ContinueModeGame(IContinueModeBoard& boardView, IContinueModeStage& stageManager)
+    : board(boardView), stage(stageManager) {
+    instance = this;
+}
+
+ContinueModeGame::~ContinueModeGame() {
+    if (instance == this) instance = nullptr;
+}
+
+void ContinueModeGame::Start() { StartRoutine(SceneStart()); }
+
+int ContinueModeGame::CommandCase(const DataCardResume& step) {
+    if (step.TurnDeck()) return CASE_RECYCLE;
+    if (step.ShiftDeck()) return CASE_DRAW;
+    return CASE_MOVE;
+}
+
+// ---- Steps ----
+
+void ContinueModeGame::AddDataStep(int id, int best_place_id, int parent_id, bool isOpen) {
+    dataUserClickCard.dataCardResumes.push_back(DataCardResume{id, best_place_id, parent_id, isOpen});
+}
+
+void ContinueModeGame::UndoCardInMatch() {
+    if (!dataUserClickCard.dataCardResumes.empty()) dataUserClickCard.dataCardResumes.pop_back();
+}
+
+// ---- Saving ----
+
+void ContinueModeGame::Commit() { PreferenceStore::Current().Save(); }
+
+void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty, CardItem* /*cardFrom*/, CardItem* /*cardTo*/) {
+    if (!stringEmpty) board.SaveAllCardInMatch();
+    PlayerPrefAPI::SaveDataUserClickCard(JsonRecord::ToJson(dataUserClickCard));
+    if (stringEmpty) {
+        PlayerPrefAPI::SaveDataInMatch("");
+        CalendarInMatch::Forget();
+    } else {
+        PlayerPrefAPI::SaveDataInMatch(JsonHelper::ToJson(dataInMatch));
+        CalendarInMatch::Save();
+    }
+    Commit();
+}
+
+void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
+    statusInMatch = StatusInMatch{score, timer, move};
+    PreferenceStore::Current().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH, JsonRecord::ToJson(statusInMatch));
+    Commit();
+}
+
+void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
+    if (resetGameData) {
+        GameSettings::Instance().calendarData = {"", ""};
+        PlayerPrefAPI::Set();
+    }
+    dataUserClickCard.dataCardResumes.clear();
+    dataInMatch.clear();
+    SaveTimeAndMove(0, 0, 0);
+    SaveDataCardInMatch(true, nullptr, nullptr);
+    loadSuccess = true;
+    isDataInMatch = false;
+}
+
+// ---- Scene start and rebuild ----
+
+bool ContinueModeGame::ReadSavedMatch() {
+    const std::string snapshot = PlayerPrefAPI::LoadDataInMatch();
+    const std::string steps = PlayerPrefAPI::LoadDataUserClickCard();
+    try {
+        if (!steps.empty()) dataUserClickCard = JsonRecord::FromJson<DataCardResumeGroup>(steps);
+        if (snapshot.empty()) return false;
+        auto groups = JsonHelper::FromJson<DataCardResumeGroup>(snapshot);
+        const std::string status = PreferenceStore::Current().GetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH);
+        statusInMatch = status.empty() ? StatusInMatch{} : JsonRecord::FromJson<StatusInMatch>(status);
+        dataInMatch.insert(dataInMatch.end(), groups.begin(), groups.end());
+        return true;
+    } catch (const rt::platform::Json::exception& error) {
+        // A damaged record cannot be rebuilt; the match is forgotten and a new deal begins.
+        rt::platform::Log::Write(std::string("SAVED MATCH UNREADABLE: ") + error.what());
+        dataUserClickCard.dataCardResumes.clear();
+        dataInMatch.clear();
+        statusInMatch = {};
+        ClearAllDataCard(true);
+        loadSuccess = false;
+        return false;
+    }
+}
+
+rt::Routine ContinueModeGame::SceneStart() {
+    co_await rt::Wait::EndOfFrame();
+    if (ReadSavedMatch()) {
+        isDataInMatch = true;
+        co_return;
+    }
+    co_await NewGame();
+}
+
+rt::Routine ContinueModeGame::NewGame() {
+    co_await rt::Wait::Seconds(NEW_GAME_DELAY);
+    stage.OnGameStarted();
+    loadSuccess = true;
+    dataUserClickCard.dataCardResumes.clear();
+}
+
+void ContinueModeGame::LoadContinueMatch() { StartRoutine(Rebuild()); }
+
+rt::Routine ContinueModeGame::Rebuild() {
+    co_await rt::Wait::Seconds(REBUILD_DELAY);
+    if (isDataInMatch) {
+        for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
+            stage.CreateCommand(step.id, step.bestPlaceId, step.parentID, CommandCase(step), step.isOpen);
+        }
+    }
+    board.TidyDeck();
+    DealCardContinueMode();
+    co_await rt::Wait::Seconds(REBUILD_SETTLE);
+    loadSuccess = true;
+    stage.CheckReview();
+    stage.SetMove(statusInMatch.move);
+    stage.SetTime(statusInMatch.timer);
+    stage.AddStatusGame(statusInMatch.score, static_cast<float>(statusInMatch.timer), statusInMatch.move);
+}
+
+void ContinueModeGame::DealCardContinueMode() {
+    for (const DataCardResumeGroup& group : dataInMatch) {
+        int onId = group.id;
+        for (const DataCardResume& card : group.dataCardResumes) {
+            board.PlaceCard(card.id, onId, card.isOpen);
+            onId = card.id;
+        }
+    }
+}

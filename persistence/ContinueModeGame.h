@@ -1,0 +1,73 @@
+#pragma once
+
+#include "commands/IContinueModeGame.h"
+#include "persistence/IContinueModeBoard.h"
+#include "persistence/IContinueModeStage.h"
+#include "persistence/StatusInMatch.h"
+#include "runtime/Component.h"
+#include "view/board/DataCardResumeGroup.h"
+#include "view/board/IBoardMatchRecord.h"
+
+#include <string>
+#include <vector>
+
+// Keeps the game in progress in the preference store: the snapshot of every pile ("DataInMatch"), the player's
+// steps since the deal ("ClickCard") and score, clock and moves ("StatusInMatch"). At scene start it either
+// rebuilds the saved match on the board, replaying the steps so that undo keeps working, or lets a new deal
+// begin. Every save is committed to disk at once, so a match survives the process being killed.
+class ContinueModeGame : public rt::Component, public IContinueModeGame, public IBoardMatchRecord {
+public:
+    static constexpr int DRAW_STEP_ID = -99;
+    static constexpr int RECYCLE_STEP_ID = 0;
+    static constexpr int CASE_MOVE = 0;
+    static constexpr int CASE_DRAW = 1;
+    static constexpr int CASE_RECYCLE = 2;
+    static constexpr float NEW_GAME_DELAY = 2.0f;
+    static constexpr float REBUILD_DELAY = 0.1f;
+    static constexpr float REBUILD_SETTLE = 1.0f;
+
+    static ContinueModeGame* instance;
+
+    ContinueModeGame(IContinueModeBoard& board, IContinueModeStage& stage);
+    ~ContinueModeGame() override;
+
+    void Start() override;
+
+    // IContinueModeGame
+    bool IsLoadSuccess() const override { return loadSuccess; }
+    void AddDataStep(int id, int best_place_id, int parent_id, bool isOpen) override;
+    void UndoCardInMatch() override;
+    void ClearAllDataCard(bool resetGameData) override;
+
+    // IBoardMatchRecord
+    bool HasDataInMatch() const override { return isDataInMatch; }
+    void ClearDataGroup() override { dataInMatch.clear(); }
+    void AddDataGroup(const DataCardResumeGroup& group) override { dataInMatch.push_back(group); }
+    void SaveDataCardInMatch(bool stringEmpty, CardItem* cardFrom, CardItem* cardTo) override;
+    void SaveTimeAndMove(int move, int timer, int score) override;
+    void LoadContinueMatch() override;
+
+    void DealCardContinueMode();
+    bool LoadSuccess() const { return loadSuccess; }
+    void SetLoadSuccess(bool value) { loadSuccess = value; }
+
+    // The command case of a recorded step: a recycle, a draw or a card move.
+    static int CommandCase(const DataCardResume& step);
+
+    std::vector<DataCardResumeGroup> dataInMatch;
+    StatusInMatch statusInMatch;
+    DataCardResumeGroup dataUserClickCard;
+
+private:
+    rt::Routine SceneStart();
+    rt::Routine NewGame();
+    rt::Routine Rebuild();
+    // Reads the three stored texts; false when no match is saved or it cannot be read.
+    bool ReadSavedMatch();
+    void Commit();
+
+    IContinueModeBoard& board;
+    IContinueModeStage& stage;
+    bool loadSuccess = false;
+    bool isDataInMatch = false;
+};

@@ -1,0 +1,25 @@
+#include "persistence/ContinueModeScene.h"
+
+#include "commands/CommandLinks.h"
+#include "persistence/ContinueModeGame.h"
+#include "runtime/GameObject.h"
+#include "view/board/BoardLinks.h"
+
+ContinueModeScene::ContinueModeScene(StageManager& stage, SolitaireStageViewHelperClass& board)
+    : boardLink(board), stageLink(stage) {}
+
+ContinueModeGame* ContinueModeScene::Build(StageManager& stage, SolitaireStageViewHelperClass& board) {
+    rt::GameObject* object = rt::GameObject::Create(OBJECT_NAME);
+    auto* scene = object->AddComponent<ContinueModeScene>(stage, board);
+    scene->record = object->AddComponent<ContinueModeGame>(scene->boardLink, scene->stageLink);
+    CommandLinks::SetContinueModeGame(scene->record);
+    BoardLinks::SetMatchRecord(scene->record);
+    return scene->record;
+}
+
+void ContinueModeScene::OnDestroy() {
+    if (record == nullptr) return;
+    if (&CommandLinks::ContinueModeGame() == record) CommandLinks::SetContinueModeGame(nullptr);
+    if (&BoardLinks::MatchRecord() == record) BoardLinks::SetMatchRecord(nullptr);
+    record = nullptr;
+}

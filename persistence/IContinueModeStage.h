@@ -1,0 +1,18 @@
+#pragma once
+
+// What the match-resume record asks of the stage manager, the HUD and the services around the table.
+class IContinueModeStage {
+public:
+    virtual ~IContinueModeStage() = default;
+
+    // Turns a recorded step into a command and runs it with undo recording: case 0 a card move, 1 a draw
+    // (parent_id draws), 2 a recycle.
+    virtual void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) = 0;
+    // Takes over score, clock and moves of the resumed match.
+    virtual void AddStatusGame(int score, float timer, int move) = 0;
+    virtual void SetMove(int move) = 0;
+    virtual void SetTime(int time) = 0;
+    virtual void CheckReview() = 0;
+    // The ads manager's notice that a new game has started.
+    virtual void OnGameStarted() = 0;
+};

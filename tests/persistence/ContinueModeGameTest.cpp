@@ -1,0 +1,233 @@
+#include "persistence/CalendarInMatch.h"
+#include "persistence/ContinueModeGame.h"
+#include "persistence/PlayerPrefAPI.h"
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "runtime/HeadlessBackend.h"
+#include "tests/persistence/PersistenceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A board whose piles are given by the test; it writes down the placements of a rebuild.
+class RecordingBoard : public IContinueModeBoard {
+public:
+    void SaveAllCardInMatch() override {
+        record->ClearDataGroup();
+        for (const auto& group : piles) record->AddDataGroup(group);
+    }
+    void PlaceCard(int id, int onId, bool isOpen) override {
+        calls.push_back("place " + std::to_string(id) + " on " + std::to_string(onId) + (isOpen ? " up" : " down"));
+    }
+    void TidyDeck() override { calls.push_back("tidy"); }
+
+    ContinueModeGame* record = nullptr;
+    std::vector<DataCardResumeGroup> piles;
+    std::vector<std::string> calls;
+};
+
+class RecordingStage : public IContinueModeStage {
+public:
+    void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) override {
+        calls.push_back("command " + std::to_string(id) + " " + std::to_string(near_id) + " " +
+                        std::to_string(parent_id) + " case " + std::to_string(commandCase) + (isOpen ? " open" : ""));
+    }
+    void AddStatusGame(int score, float timer, int move) override {
+        calls.push_back("status " + std::to_string(score) + " " + std::to_string(static_cast<int>(timer)) + " " +
+                        std::to_string(move));
+    }
+    void SetMove(int move) override { calls.push_back("hud move " + std::to_string(move)); }
+    void SetTime(int time) override { calls.push_back("hud time " + std::to_string(time)); }
+    void CheckReview() override { calls.push_back("review"); }
+    void OnGameStarted() override { calls.push_back("game started"); }
+
+    std::vector<std::string> calls;
+};
+
+DataCardResume Card(int id, bool isOpen) { return DataCardResume{id, 0, 0, isOpen}; }
+
+// The thirteen piles of a small table: a King and a face-down card on the first column, an Ace on the first
+// foundation, two cards in the stock and one on the waste; every other pile empty.
+std::vector<DataCardResumeGroup> KnownTable() {
+    std::vector<DataCardResumeGroup> piles;
+    for (int column = 0; column < 7; ++column) piles.push_back({-105 - column, {}});
+    for (int foundation = 0; foundation < 4; ++foundation) piles.push_back({-101 - foundation, {}});
+    piles.push_back({-100, {Card(20, false), Card(21, false)}});
+    piles.push_back({-300, {Card(30, true)}});
+    piles[0].dataCardResumes = {Card(7, false), Card(13, true)};
+    piles[7].dataCardResumes = {Card(1, true)};
+    return piles;
+}
+
+const char* KNOWN_TABLE_TEXT =
+    R"({"private_ad":[{"id":-105,"dataCardResumes":[{"id":7,"bestPlaceId":0,"parentID":0,"isOpen":false},)"
+    R"({"id":13,"bestPlaceId":0,"parentID":0,"isOpen":true}]},{"id":-106,"dataCardResumes":[]},)"
+    R"({"id":-107,"dataCardResumes":[]},{"id":-108,"dataCardResumes":[]},{"id":-109,"dataCardResumes":[]},)"
+    R"({"id":-110,"dataCardResumes":[]},{"id":-111,"dataCardResumes":[]},)"
+    R"({"id":-101,"dataCardResumes":[{"id":1,"bestPlaceId":0,"parentID":0,"isOpen":true}]},)"
+    R"({"id":-102,"dataCardResumes":[]},{"id":-103,"dataCardResumes":[]},{"id":-104,"dataCardResumes":[]},)"
+    R"({"id":-100,"dataCardResumes":[{"id":20,"bestPlaceId":0,"parentID":0,"isOpen":false},)"
+    R"({"id":21,"bestPlaceId":0,"parentID":0,"isOpen":false}]},)"
+    R"({"id":-300,"dataCardResumes":[{"id":30,"bestPlaceId":0,"parentID":0,"isOpen":true}]}]})";
+
+class ContinueModeGameTest : public PersistenceFixture {
+protected:
+    void SetUp() override {
+        PersistenceFixture::SetUp();
+        record = rt::GameObject::Create("ContinueModeGame")->AddComponent<ContinueModeGame>(board, stage);
+        board.record = record;
+        board.piles = KnownTable();
+    }
+
+    std::string Steps() { return Store().GetString(PlayerPrefAPI::KEY_CLICK_CARD); }
+    std::string Snapshot() { return Store().GetString(PlayerPrefAPI::KEY_DATA_IN_MATCH); }
+    std::string Status() { return Store().GetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH); }
+
+    // One step of each kind, as the stage manager records them.
+    void RecordThreeKinds() {
+        record->AddDataStep(13, -106, 7, false);
+        record->AddDataStep(ContinueModeGame::DRAW_STEP_ID, ContinueModeGame::DRAW_STEP_ID, 3, false);
+        record->AddDataStep(ContinueModeGame::RECYCLE_STEP_ID, ContinueModeGame::RECYCLE_STEP_ID, 0, false);
+    }
+
+    // A saved match in the store, as a previous run left it.
+    void StoreMatch(const std::string& steps) {
+        Store().SetString(PlayerPrefAPI::KEY_DATA_IN_MATCH, KNOWN_TABLE_TEXT);
+        Store().SetString(PlayerPrefAPI::KEY_CLICK_CARD, steps);
+        Store().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH, R"({"score":15,"timer":42,"move":3})");
+    }
+
+    rt::Engine engine{std::make_unique<rt::HeadlessBackend>()};
+    RecordingBoard board;
+    RecordingStage stage;
+    ContinueModeGame* record = nullptr;
+};
+
+TEST_F(ContinueModeGameTest, StepKindsAreClassifiedAsRecycleDrawOrMove) {
+    struct Case {
+        int id, bestPlaceId;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, 0, ContinueModeGame::CASE_RECYCLE},
+        {-99, -99, ContinueModeGame::CASE_DRAW},
+        {13, -106, ContinueModeGame::CASE_MOVE},
+        // Card 0 moved somewhere is a move, and half a draw marker is no draw.
+        {0, -105, ContinueModeGame::CASE_MOVE},
+        {-99, 5, ContinueModeGame::CASE_MOVE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ContinueModeGame::CommandCase(DataCardResume{c.id, c.bestPlaceId, 2, false}), c.expected)
+            << c.id << "/" << c.bestPlaceId;
+    }
+}
+
+TEST_F(ContinueModeGameTest, SavedSnapshotStepsAndStatusAreExactTextsCommittedToDisk) {
+    RecordThreeKinds();
+    record->SaveDataCardInMatch(false, nullptr, nullptr);
+    EXPECT_FALSE(Store().HasUnsavedChanges());
+    record->SaveTimeAndMove(3, 42, 15);
+    EXPECT_FALSE(Store().HasUnsavedChanges());
+
+    EXPECT_EQ(Snapshot(), KNOWN_TABLE_TEXT);
+    EXPECT_EQ(Steps(), R"({"id":0,"dataCardResumes":[{"id":13,"bestPlaceId":-106,"parentID":7,"isOpen":false},)"
+                       R"({"id":-99,"bestPlaceId":-99,"parentID":3,"isOpen":false},)"
+                       R"({"id":0,"bestPlaceId":0,"parentID":0,"isOpen":false}]})");
+    EXPECT_EQ(Status(), R"({"score":15,"timer":42,"move":3})");
+    EXPECT_EQ(Committed().Committed().count(PlayerPrefAPI::KEY_DATA_IN_MATCH), 1u);
+}
+
+TEST_F(ContinueModeGameTest, UndoTrimsTheLastStepAndStopsAtAnEmptyList) {
+    RecordThreeKinds();
+    record->UndoCardInMatch();
+    ASSERT_EQ(record->dataUserClickCard.dataCardResumes.size(), 2u);
+    EXPECT_EQ(record->dataUserClickCard.dataCardResumes.back().id, ContinueModeGame::DRAW_STEP_ID);
+    for (int i = 0; i < 3; ++i) record->UndoCardInMatch();
+    EXPECT_TRUE(record->dataUserClickCard.dataCardResumes.empty());
+    record->SaveDataCardInMatch(false, nullptr, nullptr);
+    EXPECT_EQ(Steps(), R"({"id":0,"dataCardResumes":[]})");
+}
+
+TEST_F(ContinueModeGameTest, ForgettingTheMatchKeepsOrDropsTheDeal) {
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset);
+        settings->calendarData = {"1:1:0:1", "1:1:-101"};
+        settings->isCalendarGame = true;
+        RecordThreeKinds();
+        record->SaveDataCardInMatch(false, nullptr, nullptr);
+        record->SaveTimeAndMove(3, 42, 15);
+        ASSERT_TRUE(Store().HasKey(CalendarInMatch::KEY));
+
+        record->ClearAllDataCard(reset);
+        EXPECT_EQ(Snapshot(), "");
+        EXPECT_EQ(Steps(), R"({"id":0,"dataCardResumes":[]})");
+        EXPECT_EQ(Status(), R"({"score":0,"timer":0,"move":0})");
+        EXPECT_FALSE(Store().HasKey(CalendarInMatch::KEY));
+        EXPECT_FALSE(Store().HasUnsavedChanges());
+        EXPECT_TRUE(record->IsLoadSuccess());
+        EXPECT_FALSE(record->HasDataInMatch());
+        EXPECT_TRUE(record->dataInMatch.empty());
+        const std::string deal = reset ? "" : "1:1:0:1";
+        EXPECT_EQ(settings->calendarData[0], deal);
+        EXPECT_EQ(Store().HasKey(PlayerPrefAPI::KEY_SETTING), reset);
+        Store().DeleteKey(PlayerPrefAPI::KEY_SETTING);
+    }
+}
+
+TEST_F(ContinueModeGameTest, WithoutASnapshotANewGameBeginsAfterTwoSeconds) {
+    // Steps without a snapshot are left over from a dealt game that was never touched.
+    Store().SetString(PlayerPrefAPI::KEY_CLICK_CARD, R"({"id":0,"dataCardResumes":[{"id":5,"bestPlaceId":6}]})");
+    engine.StepFrames(2);
+    EXPECT_FALSE(record->HasDataInMatch());
+    EXPECT_FALSE(record->IsLoadSuccess());
+    engine.StepSeconds(1.9);
+    EXPECT_FALSE(record->IsLoadSuccess());
+    engine.StepSeconds(0.2);
+    EXPECT_TRUE(record->IsLoadSuccess());
+    EXPECT_EQ(stage.calls, std::vector<std::string>{"game started"});
+    EXPECT_TRUE(record->dataUserClickCard.dataCardResumes.empty());
+}
+
+TEST_F(ContinueModeGameTest, ASavedMatchIsReplayedPlacedAndContinued) {
+    StoreMatch(R"({"id":0,"dataCardResumes":[{"id":13,"bestPlaceId":-106,"parentID":7,"isOpen":false},)"
+               R"({"id":-99,"bestPlaceId":-99,"parentID":2,"isOpen":false},)"
+               R"({"id":0,"bestPlaceId":0,"parentID":0,"isOpen":false}]})");
+    engine.StepFrames(1);
+    EXPECT_TRUE(record->HasDataInMatch());
+    EXPECT_FALSE(record->IsLoadSuccess());
+    EXPECT_EQ(record->dataInMatch.size(), 13u);
+
+    record->LoadContinueMatch();
+    engine.StepSeconds(0.05);
+    EXPECT_TRUE(stage.calls.empty());
+    engine.StepSeconds(0.1);
+    EXPECT_EQ(stage.calls, (std::vector<std::string>{"command 13 -106 7 case 0", "command -99 -99 2 case 1",
+                                                     "command 0 0 0 case 2"}));
+    EXPECT_EQ(board.calls, (std::vector<std::string>{"tidy", "place 7 on -105 down", "place 13 on 7 up",
+                                                     "place 1 on -101 up", "place 20 on -100 down",
+                                                     "place 21 on 20 down", "place 30 on -300 up"}));
+    EXPECT_FALSE(record->IsLoadSuccess());
+    engine.StepSeconds(1.0);
+    EXPECT_TRUE(record->IsLoadSuccess());
+    EXPECT_EQ(std::vector<std::string>(stage.calls.begin() + 3, stage.calls.end()),
+              (std::vector<std::string>{"review", "hud move 3", "hud time 42", "status 15 42 3"}));
+    // The rebuilt match keeps its steps, so undo and the next save go on from them.
+    EXPECT_EQ(record->dataUserClickCard.dataCardResumes.size(), 3u);
+}
+
+TEST_F(ContinueModeGameTest, AnUnreadableSavedMatchGivesANewDeal) {
+    settings->calendarData = {"1:1:0:1", "1:1:-101"};
+    StoreMatch(R"({"id":0,"dataCardResumes":[)");
+    engine.StepFrames(1);
+    EXPECT_FALSE(record->HasDataInMatch());
+    EXPECT_EQ(Snapshot(), "");
+    EXPECT_EQ(settings->calendarData[0], "");
+    engine.StepSeconds(2.1);
+    EXPECT_TRUE(record->IsLoadSuccess());
+}
+
+} // namespace
