@@ -6,22 +6,21 @@
 #include "view/board/BoardLinks.h"
 #include "view/board/CardItem.h"
 
-int BetweenDistanceCard::CountInColumn() const
-{
+int BetweenDistanceCard::CountInColumn() const {
     auto* base = gameObject->GetComponent<CardItem>();
     return base != nullptr ? static_cast<int>(base->getChildCardsList().size()) + 1 : 1;
 }
 
-void BetweenDistanceCard::Start() { running = StartRoutine(FirstCount()); }
+void BetweenDistanceCard::Start() {
+    running = StartRoutine(FirstCount());
+}
 
-rt::Routine BetweenDistanceCard::FirstCount()
-{
+rt::Routine BetweenDistanceCard::FirstCount() {
     co_await rt::Wait::Seconds(FIRST_COUNT_DELAY);
     length = CountInColumn();
 }
 
-void BetweenDistanceCard::CheckDistanceCard(bool resetLength)
-{
+void BetweenDistanceCard::CheckDistanceCard(bool resetLength) {
     StopRoutine(running);
     if (resetLength) {
         length = 0;
@@ -29,8 +28,7 @@ void BetweenDistanceCard::CheckDistanceCard(bool resetLength)
     running = StartRoutine(Compute());
 }
 
-rt::Routine BetweenDistanceCard::Compute()
-{
+rt::Routine BetweenDistanceCard::Compute() {
     co_await rt::Wait::Seconds(RECOMPUTE_DELAY);
     const int n = CountInColumn();
     if (n == length) {

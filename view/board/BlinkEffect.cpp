@@ -4,8 +4,7 @@
 #include "runtime/Image.h"
 #include "runtime/Time.h"
 
-void BlinkEffect::start()
-{
+void BlinkEffect::start() {
     if (!sprite) {
         sprite = gameObject->GetComponent<rt::Image>();
         if (sprite) {
@@ -17,8 +16,7 @@ void BlinkEffect::start()
     gameObject->SetActive(true);
 }
 
-void BlinkEffect::Update()
-{
+void BlinkEffect::Update() {
     if (alpha >= 1) {
         fade_direction = -1;
     } else if (alpha <= 0) {
@@ -28,8 +26,7 @@ void BlinkEffect::Update()
     Apply();
 }
 
-void BlinkEffect::Apply()
-{
+void BlinkEffect::Apply() {
     if (rt::Image* image = sprite.Get()) {
         rt::Color c = spriteColor;
         c.a = alpha;

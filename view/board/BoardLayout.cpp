@@ -21,18 +21,20 @@ constexpr float MATCH_WIDTH = 0.0f;
 constexpr float MATCH_HEIGHT = 1.0f;
 constexpr std::size_t WASTE_FAN_STEPS = CardItemsDeck::WASTE_FAN_CARDS - 1;
 
-void Place(const rt::Ref<CardItem>& base, float x, float y) { base->transform->SetAnchoredPosition({x, y}); }
+void Place(const rt::Ref<CardItem>& base, float x, float y) {
+    base->transform->SetAnchoredPosition({x, y});
+}
 
 // The canvas size for the screen once the scaler matches this orientation.
-rt::Vector2 FitCanvas(rt::GameObject* canvasObject, bool portrait)
-{
+rt::Vector2 FitCanvas(rt::GameObject* canvasObject, bool portrait) {
     const rt::Vector2 screen = rt::Screen::Size();
     auto* canvas = canvasObject != nullptr ? canvasObject->GetComponent<rt::Canvas>() : nullptr;
     if (canvas == nullptr) {
         return screen;
     }
     if (auto* scaler = canvasObject->GetComponent<rt::CanvasScaler>()) {
-        scaler->SetReferenceResolution(portrait ? BoardLayout::PORTRAIT_REFERENCE : BoardLayout::LANDSCAPE_REFERENCE);
+        scaler->SetReferenceResolution(portrait ? BoardLayout::PORTRAIT_REFERENCE
+                                                : BoardLayout::LANDSCAPE_REFERENCE);
         scaler->SetMatchWidthOrHeight(portrait ? MATCH_WIDTH : MATCH_HEIGHT);
     }
     canvas->FitToScreen(screen);
@@ -41,8 +43,7 @@ rt::Vector2 FitCanvas(rt::GameObject* canvasObject, bool portrait)
 
 } // namespace
 
-void BoardLayout::Apply(SolitaireStageViewHelperClass& board, bool portrait, bool leftHand)
-{
+void BoardLayout::Apply(SolitaireStageViewHelperClass& board, bool portrait, bool leftHand) {
     rt::GameObject* canvasObject = board.gameObject->Parent();
     const rt::Vector2 size = FitCanvas(canvasObject, portrait);
     const float w = size.x;
@@ -63,10 +64,13 @@ void BoardLayout::Apply(SolitaireStageViewHelperClass& board, bool portrait, boo
     const float scale = board.ConvertSizeCard(portrait).x;
     const float cardHeight = CardTemplate::CARD_SIZE.y * scale;
     cardWidth = CardTemplate::CARD_SIZE.x * scale;
-    const float fanWidth = cardWidth + static_cast<float>(WASTE_FAN_STEPS) * CardItemsDeck::WASTE_FAN_STEP * scale;
+    const float fanWidth =
+        cardWidth + static_cast<float>(WASTE_FAN_STEPS) * CardItemsDeck::WASTE_FAN_STEP * scale;
 
     if (portrait) {
-        auto column = [&](int i) { return PORTRAIT_SIDE_MARGIN + portraitPitch * (static_cast<float>(i) + 0.5f); };
+        auto column = [&](int i) {
+            return PORTRAIT_SIDE_MARGIN + portraitPitch * (static_cast<float>(i) + 0.5f);
+        };
         const float topY = h - PORTRAIT_TOP_MARGIN - cardHeight / 2;
         // Right-handed: foundations on the left, waste fanning towards the stock in the right corner.
         // Left-handed: stock in the left corner, its waste beside it, foundations on the right.

@@ -62,19 +62,38 @@ std::function<bool()> isVertical;
 
 } // namespace
 
-IBoardHud& BoardLinks::Hud() { return hud != nullptr ? *hud : quietHud; }
-void BoardLinks::SetHud(IBoardHud* value) { hud = value; }
-IBoardSound& BoardLinks::Sound() { return sound != nullptr ? *sound : quietSound; }
-void BoardLinks::SetSound(IBoardSound* value) { sound = value; }
-IBoardMatchRecord& BoardLinks::MatchRecord() { return matchRecord != nullptr ? *matchRecord : noMatchRecord; }
-void BoardLinks::SetMatchRecord(IBoardMatchRecord* value) { matchRecord = value; }
-IBoardGameStatus& BoardLinks::GameStatus() { return gameStatus != nullptr ? *gameStatus : zeroStatus; }
-void BoardLinks::SetGameStatus(IBoardGameStatus* value) { gameStatus = value; }
-IBoardDance& BoardLinks::Dance() { return dance != nullptr ? *dance : noDance; }
-void BoardLinks::SetDance(IBoardDance* value) { dance = value; }
+IBoardHud& BoardLinks::Hud() {
+    return hud != nullptr ? *hud : quietHud;
+}
+void BoardLinks::SetHud(IBoardHud* value) {
+    hud = value;
+}
+IBoardSound& BoardLinks::Sound() {
+    return sound != nullptr ? *sound : quietSound;
+}
+void BoardLinks::SetSound(IBoardSound* value) {
+    sound = value;
+}
+IBoardMatchRecord& BoardLinks::MatchRecord() {
+    return matchRecord != nullptr ? *matchRecord : noMatchRecord;
+}
+void BoardLinks::SetMatchRecord(IBoardMatchRecord* value) {
+    matchRecord = value;
+}
+IBoardGameStatus& BoardLinks::GameStatus() {
+    return gameStatus != nullptr ? *gameStatus : zeroStatus;
+}
+void BoardLinks::SetGameStatus(IBoardGameStatus* value) {
+    gameStatus = value;
+}
+IBoardDance& BoardLinks::Dance() {
+    return dance != nullptr ? *dance : noDance;
+}
+void BoardLinks::SetDance(IBoardDance* value) {
+    dance = value;
+}
 
-bool BoardLinks::IsVertical()
-{
+bool BoardLinks::IsVertical() {
     if (isVertical) {
         return isVertical();
     }
@@ -84,4 +103,6 @@ bool BoardLinks::IsVertical()
     return rt::Screen::Width() < rt::Screen::Height();
 }
 
-void BoardLinks::SetIsVertical(std::function<bool()> value) { isVertical = std::move(value); }
+void BoardLinks::SetIsVertical(std::function<bool()> value) {
+    isVertical = std::move(value);
+}

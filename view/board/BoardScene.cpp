@@ -7,8 +7,8 @@
 #include "runtime/Image.h"
 #include "runtime/Sprite.h"
 #include "view/board/BetweenDistanceCard.h"
-#include "view/board/BoardLinks.h"
 #include "view/board/BoardLayout.h"
+#include "view/board/BoardLinks.h"
 #include "view/board/CardHeader.h"
 #include "view/board/CardItem.h"
 #include "view/board/CardItemsDeck.h"
@@ -32,9 +32,8 @@ constexpr const char* FOUNDATION_PICTURE = "cards/board/slot-foundation.svg";
 constexpr const char* STOCK_REFRESH_PICTURE = "cards/board/stock-refresh.svg";
 constexpr const char* STOCK_LOCK_PICTURE = "cards/board/stock-lock.svg";
 
-CardItem* MakeBase(rt::GameObject* parent, const std::string& name, const std::shared_ptr<rt::Sprite>& picture,
-                   bool touchable)
-{
+CardItem* MakeBase(rt::GameObject* parent, const std::string& name,
+                   const std::shared_ptr<rt::Sprite>& picture, bool touchable) {
     rt::GameObject* o = rt::GameObject::Create(name, parent);
     o->Transform().SetAnchors({0, 0}, {0, 0});
     o->Transform().SetSizeDelta(CardTemplate::CARD_SIZE);
@@ -49,8 +48,7 @@ CardItem* MakeBase(rt::GameObject* parent, const std::string& name, const std::s
 
 } // namespace
 
-BoardScene::Objects BoardScene::Build()
-{
+BoardScene::Objects BoardScene::Build() {
     Objects objects;
     rt::GameObject* canvas = rt::GameObject::Create("Board Canvas");
     auto* scaler = canvas->AddComponent<rt::CanvasScaler>();
@@ -96,7 +94,8 @@ BoardScene::Objects BoardScene::Build()
     board->containerStack = waste;
 
     for (int i = 0; i < FOUNDATIONS; ++i) {
-        CardItem* foundation = MakeBase(boardObject, "Foundation " + std::to_string(i), foundationSlot, false);
+        CardItem* foundation =
+            MakeBase(boardObject, "Foundation " + std::to_string(i), foundationSlot, false);
         foundation->isFoundation = true;
         foundation->debugZoneIndex = i;
         board->foundationStacks.emplace_back(foundation);

@@ -2,16 +2,14 @@
 
 #include "view/board/CardItem.h"
 
-void CardHeader::Init(int ID, CardItem* card)
-{
+void CardHeader::Init(int ID, CardItem* card) {
     base = card;
     cardId = ID;
     dataCards.assign(POOL_SIZE, DataCardResume{});
     dataCardResumeGroup.id = ID;
 }
 
-const DataCardResumeGroup& CardHeader::GetAllChildCard(bool /*change*/)
-{
+const DataCardResumeGroup& CardHeader::GetAllChildCard(bool /*change*/) {
     dataCardContainer.clear();
     dataCardResumeGroup.dataCardResumes.clear();
     CardItem* pile = base.Get();

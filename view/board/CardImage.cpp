@@ -15,8 +15,7 @@ constexpr int KING = 12;
 constexpr std::size_t COURT_PICTURES = 3;
 } // namespace
 
-void CardImage::Start()
-{
+void CardImage::Start() {
     if (prevCardItem) {
         return;
     }
@@ -25,26 +24,28 @@ void CardImage::Start()
     }
 }
 
-std::string CardImage::RankText(int rank)
-{
+std::string CardImage::RankText(int rank) {
     switch (rank) {
-    case ACE: return "A";
-    case JACK: return "J";
-    case QUEEN: return "Q";
-    case KING: return "K";
-    default: return std::to_string(rank + 1);
+    case ACE:
+        return "A";
+    case JACK:
+        return "J";
+    case QUEEN:
+        return "Q";
+    case KING:
+        return "K";
+    default:
+        return std::to_string(rank + 1);
     }
 }
 
-void CardImage::VisibleJQK(bool state)
-{
+void CardImage::VisibleJQK(bool state) {
     if (jqkImage) {
         jqkImage->gameObject->SetActive(state);
     }
 }
 
-void CardImage::SetCard(int suit, int rank)
-{
+void CardImage::SetCard(int suit, int rank) {
     if (rank < 0) {
         return;
     }

@@ -12,7 +12,8 @@ class Text;
 } // namespace rt
 
 // Draws one card's face from the selected face style: the face background, the rank in the style's font and
-// colour, the small suit icon, and the large suit picture or, in a style with court pictures, the court picture.
+// colour, the small suit icon, and the large suit picture or, in a style with court pictures, the court
+// picture.
 class CardImage : public rt::Component {
 public:
     rt::Ref<rt::Image> suitName;

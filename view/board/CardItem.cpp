@@ -28,8 +28,7 @@ constexpr int SQUARE_PORTRAIT_FACTOR = 13;
 constexpr int TALL_PORTRAIT_FACTOR = 50;
 } // namespace
 
-void CardItem::initCard(int id, bool isOpen, int suit, int rank)
-{
+void CardItem::initCard(int id, bool isOpen, int suit, int rank) {
     Id = id;
     isOppened = isOpen;
     Suit = suit;
@@ -49,8 +48,7 @@ void CardItem::initCard(int id, bool isOpen, int suit, int rank)
     }
 }
 
-void CardItem::openCard(bool isOpen)
-{
+void CardItem::openCard(bool isOpen) {
     isOppened = isOpen;
     if (rt::Image* face = faceImage.Get()) {
         face->gameObject->SetActive(isOpen);
@@ -60,21 +58,18 @@ void CardItem::openCard(bool isOpen)
     }
 }
 
-void CardItem::UpdateCardBack()
-{
+void CardItem::UpdateCardBack() {
     if (rt::Image* back = backImage.Get()) {
         const ImageSettings& images = ImageSettings::Instance();
         back->SetSprite(images.CardBack(GameSettings::Instance().visualCardBacksSet));
     }
 }
 
-bool CardItem::allowClick() const
-{
+bool CardItem::allowClick() const {
     return (faceImage && faceImage->RaycastTarget()) || (backImage && backImage->RaycastTarget());
 }
 
-void CardItem::setAllowClick(bool value)
-{
+void CardItem::setAllowClick(bool value) {
     if (faceImage) {
         faceImage->SetRaycastTarget(value);
     }
@@ -83,8 +78,7 @@ void CardItem::setAllowClick(bool value)
     }
 }
 
-std::vector<CardItem*> CardItem::getChildCardsList() const
-{
+std::vector<CardItem*> CardItem::getChildCardsList() const {
     std::vector<CardItem*> cards;
     for (CardItem* c = _childCard.Get(); c != nullptr; c = c->_childCard.Get()) {
         cards.push_back(c);
@@ -92,8 +86,7 @@ std::vector<CardItem*> CardItem::getChildCardsList() const
     return cards;
 }
 
-CardItem* CardItem::getChildestCard()
-{
+CardItem* CardItem::getChildestCard() {
     CardItem* top = this;
     while (CardItem* next = top->_childCard.Get()) {
         top = next;
@@ -101,8 +94,7 @@ CardItem* CardItem::getChildestCard()
     return top;
 }
 
-CardItem* CardItem::getParentCard() const
-{
+CardItem* CardItem::getParentCard() const {
     for (rt::GameObject* o = gameObject->Parent(); o != nullptr; o = o->Parent()) {
         if (auto* card = o->GetComponent<CardItem>()) {
             return card;
@@ -111,8 +103,7 @@ CardItem* CardItem::getParentCard() const
     return nullptr;
 }
 
-CardItem* CardItem::getRootCard()
-{
+CardItem* CardItem::getRootCard() {
     CardItem* card = this;
     while (CardItem* below = card->getParentCard()) {
         card = below;
@@ -120,8 +111,7 @@ CardItem* CardItem::getRootCard()
     return card;
 }
 
-CardItem* CardItem::FirstCard()
-{
+CardItem* CardItem::FirstCard() {
     CardItem* card = this;
     while (CardItem* below = card->parentCard.Get()) {
         card = below;
@@ -129,16 +119,16 @@ CardItem* CardItem::FirstCard()
     return card;
 }
 
-bool CardItem::CardInFoundationStack()
-{
+bool CardItem::CardInFoundationStack() {
     const int base = FirstCard()->Id;
     return base >= FIRST_FOUNDATION_ID && base <= LAST_FOUNDATION_ID;
 }
 
-bool CardItem::CanClick() { return FirstCard()->Id == WASTE_ID && !hasChildCard(); }
+bool CardItem::CanClick() {
+    return FirstCard()->Id == WASTE_ID && !hasChildCard();
+}
 
-float CardItem::OffSetChildCard(int length, bool close)
-{
+float CardItem::OffSetChildCard(int length, bool close) {
     const float ratio = SolitaireStageViewHelperClass::RatioResolution();
     const int limit = ratio > TALL_SCREEN_RATIO ? limitCardPortrait : limitCardLandSpace;
     const bool portrait = BoardLinks::IsVertical();
@@ -161,29 +151,27 @@ float CardItem::OffSetChildCard(int length, bool close)
     return std::fabs(v) > bound ? -bound : v;
 }
 
-void CardItem::attachListener(ICardItemActions* listener)
-{
+void CardItem::attachListener(ICardItemActions* listener) {
     auto* handler = gameObject->AddComponent<CardTouchHandler>();
     handler->Init(this, listener);
 }
 
-void CardItem::showSalute()
-{
+void CardItem::showSalute() {
     if (SaluteAnimator* effect = salute.Get()) {
         effect->Show(Suit);
     }
 }
 
-void CardItem::openCardAnim(bool isOpen)
-{
+void CardItem::openCardAnim(bool isOpen) {
     turn = true;
     turnOpen = isOpen;
 }
 
-void CardItem::SetScale(float value) { transform->SetLocalScale(rt::Vector3(value, value, 1)); }
+void CardItem::SetScale(float value) {
+    transform->SetLocalScale(rt::Vector3(value, value, 1));
+}
 
-void CardItem::SetFlipScale(float x)
-{
+void CardItem::SetFlipScale(float x) {
     for (rt::Image* image : {faceImage.Get(), backImage.Get()}) {
         if (image != nullptr) {
             image->transform->SetLocalScale(rt::Vector3(x, 1, 1));
@@ -191,8 +179,7 @@ void CardItem::SetFlipScale(float x)
     }
 }
 
-void CardItem::Update()
-{
+void CardItem::Update() {
     if (!turn) {
         return;
     }

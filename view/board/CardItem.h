@@ -15,8 +15,8 @@ class ICardItemActions;
 class SaluteAnimator;
 class SimpleEffectAbstract;
 
-// One card object on the board, or the base of a pile. A pile is a chain of card objects in the hierarchy: the
-// base is the parent of the bottom card and each card the parent of the card lying on it; parentCard and
+// One card object on the board, or the base of a pile. A pile is a chain of card objects in the hierarchy:
+// the base is the parent of the bottom card and each card the parent of the card lying on it; parentCard and
 // childCard mirror that chain.
 class CardItem : public rt::Component {
 public:

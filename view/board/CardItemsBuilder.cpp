@@ -5,12 +5,9 @@
 #include "view/board/CardTemplate.h"
 
 CardItemsBuilder::CardItemsBuilder(CardItem* originCard, rt::GameObject* parent)
-    : cardOrigin(originCard), parentTransform(parent)
-{
-}
+    : cardOrigin(originCard), parentTransform(parent) {}
 
-CardItem* CardItemsBuilder::BuildNewCardItem(int id, bool isOpen, int suit, int rank)
-{
+CardItem* CardItemsBuilder::BuildNewCardItem(int id, bool isOpen, int suit, int rank) {
     CardItem* card = CardTemplate::Build(parentTransform.Get());
     if (CardItem* origin = cardOrigin.Get()) {
         // A copy keeps the template's local placement and size.

@@ -1,43 +1,40 @@
 #include "view/board/CardItemsDeck.h"
 
+#include "game/ICardActions.h"
 #include "persistence/GameSettings.h"
 #include "runtime/Image.h"
 #include "view/board/CardItem.h"
-#include "game/ICardActions.h"
 #include "view/board/SolitaireStageViewHelperClass.h"
 
 CardItemsDeck* CardItemsDeck::instance = nullptr;
 
-CardItemsDeck::CardItemsDeck() { instance = this; }
+CardItemsDeck::CardItemsDeck() {
+    instance = this;
+}
 
-CardItemsDeck::~CardItemsDeck()
-{
+CardItemsDeck::~CardItemsDeck() {
     if (instance == this) {
         instance = nullptr;
     }
 }
 
-CardItem* CardItemsDeck::initDeck(int containerId)
-{
+CardItem* CardItemsDeck::initDeck(int containerId) {
     deckHiddenContainer->initCard(containerId, false, -1, -1);
     return deckHiddenContainer.Get();
 }
 
-CardItem* CardItemsDeck::initDeckFaceUp(int containerId)
-{
+CardItem* CardItemsDeck::initDeckFaceUp(int containerId) {
     deckOpenedContainer->initCard(containerId, false, -1, -1);
     return deckOpenedContainer.Get();
 }
 
-void CardItemsDeck::SetDeckImage(bool b)
-{
+void CardItemsDeck::SetDeckImage(bool b) {
     if (image) {
         image->SetSprite(b ? sprire_refresh : sprire_lock);
     }
 }
 
-void CardItemsDeck::updateDeckOffsets(bool anim)
-{
+void CardItemsDeck::updateDeckOffsets(bool anim) {
     CardItem* waste = deckOpenedContainer.Get();
     SolitaireStageViewHelperClass* view = SolitaireStageViewHelperClass::FindInstance();
     if (waste == nullptr || view == nullptr) {
@@ -54,8 +51,7 @@ void CardItemsDeck::updateDeckOffsets(bool anim)
     enableOnlyLast();
 }
 
-void CardItemsDeck::enableOnlyLast()
-{
+void CardItemsDeck::enableOnlyLast() {
     CardItem* waste = deckOpenedContainer.Get();
     if (waste == nullptr) {
         return;
@@ -69,10 +65,11 @@ void CardItemsDeck::enableOnlyLast()
     }
 }
 
-int CardItemsDeck::ShiftDeck(bool direction_forward)
-{
-    CardItem* from = direction_forward ? deckHiddenContainer->getChildestCard() : deckOpenedContainer->getChildestCard();
-    CardItem* to = direction_forward ? deckOpenedContainer->getChildestCard() : deckHiddenContainer->getChildestCard();
+int CardItemsDeck::ShiftDeck(bool direction_forward) {
+    CardItem* from =
+        direction_forward ? deckHiddenContainer->getChildestCard() : deckOpenedContainer->getChildestCard();
+    CardItem* to =
+        direction_forward ? deckOpenedContainer->getChildestCard() : deckHiddenContainer->getChildestCard();
     if (from->isRoot) {
         // An empty pile has nothing to move; its base stays where it is.
         return from->Id;
@@ -87,8 +84,7 @@ int CardItemsDeck::ShiftDeck(bool direction_forward)
     return from->Id;
 }
 
-void CardItemsDeck::TurnDeck(bool forward)
-{
+void CardItemsDeck::TurnDeck(bool forward) {
     if (forward) {
         MoveDeckCard(deckOpenedContainer.Get(), deckHiddenContainer.Get(), false);
     } else {
@@ -97,8 +93,7 @@ void CardItemsDeck::TurnDeck(bool forward)
     }
 }
 
-void CardItemsDeck::MoveDeckCard(CardItem* CardFrom, CardItem* cardTo, bool openCard)
-{
+void CardItemsDeck::MoveDeckCard(CardItem* CardFrom, CardItem* cardTo, bool openCard) {
     SolitaireStageViewHelperClass* view = SolitaireStageViewHelperClass::FindInstance();
     if (CardFrom == nullptr || cardTo == nullptr || view == nullptr) {
         return;
@@ -112,8 +107,7 @@ void CardItemsDeck::MoveDeckCard(CardItem* CardFrom, CardItem* cardTo, bool open
     }
 }
 
-void CardItemsDeck::OnStockTouched()
-{
+void CardItemsDeck::OnStockTouched() {
     SolitaireStageViewHelperClass* view = SolitaireStageViewHelperClass::FindInstance();
     if (view != nullptr) {
         view->touchAnywhere();
@@ -130,4 +124,3 @@ void CardItemsDeck::OnStockTouched()
         SetDeckImage(false);
     }
 }
-

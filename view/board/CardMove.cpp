@@ -13,8 +13,7 @@ constexpr float MIN_SMOOTH_TIME = 0.0001f;
 } // namespace
 
 void CardMove::Move(int id, rt::GameObject* selectedCard, rt::GameObject* destinationCard, rt::Vector2 offset,
-                    std::function<void()> onFinish)
-{
+                    std::function<void()> onFinish) {
     auto glide = std::make_shared<MovingObj>();
     glide->id = id;
     glide->target = selectedCard;
@@ -27,19 +26,19 @@ void CardMove::Move(int id, rt::GameObject* selectedCard, rt::GameObject* destin
     moveType = MoveType::Clicked;
 }
 
-void CardMove::MoveDragCard(bool move) { moveType = move ? MoveType::Drag : MoveType::None; }
+void CardMove::MoveDragCard(bool move) {
+    moveType = move ? MoveType::Drag : MoveType::None;
+}
 
-void CardMove::TriggerFinish(const std::shared_ptr<MovingObj>& mo)
-{
+void CardMove::TriggerFinish(const std::shared_ptr<MovingObj>& mo) {
     if (mo && mo->onFinish) {
         mo->onFinish();
     }
     moveType = MoveType::None;
 }
 
-rt::Vector3 CardMove::SmoothDamp(rt::Vector3 current, rt::Vector3 target, rt::Vector3& velocity, float smoothTime,
-                                 float deltaTime)
-{
+rt::Vector3 CardMove::SmoothDamp(rt::Vector3 current, rt::Vector3 target, rt::Vector3& velocity,
+                                 float smoothTime, float deltaTime) {
     const float omega = 2.0f / std::max(MIN_SMOOTH_TIME, smoothTime);
     const float x = omega * deltaTime;
     const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -57,8 +56,7 @@ rt::Vector3 CardMove::SmoothDamp(rt::Vector3 current, rt::Vector3 target, rt::Ve
     return next;
 }
 
-void CardMove::Update()
-{
+void CardMove::Update() {
     if (moveType == MoveType::Drag) {
         const rt::Vector2 pointer = rt::Input::PointerPosition();
         transform->SetPosition(rt::Vector3(pointer.x, pointer.y, 0));
@@ -75,9 +73,11 @@ void CardMove::Update()
     }
     const rt::Vector3 target = destination->Transform().TransformPoint(glide->offset);
     SmoothMovementManager* speeds = SmoothMovementManager::instance;
-    const float smoothTime = speeds != nullptr ? speeds->smoothTimeMove : SmoothMovementManager::START_SMOOTH_TIME;
+    const float smoothTime =
+        speeds != nullptr ? speeds->smoothTimeMove : SmoothMovementManager::START_SMOOTH_TIME;
     const float arrival = speeds != nullptr ? speeds->distMove : SmoothMovementManager::DIST_MOVE;
-    const rt::Vector3 next = SmoothDamp(transform->Position(), target, glide->velocity, smoothTime, rt::Time::DeltaTime());
+    const rt::Vector3 next =
+        SmoothDamp(transform->Position(), target, glide->velocity, smoothTime, rt::Time::DeltaTime());
     transform->SetPosition(next);
     if (rt::Vector3::Distance(next, target) < arrival) {
         transform->SetPosition(target);

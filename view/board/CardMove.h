@@ -44,6 +44,6 @@ public:
     void Update() override;
 
     // One step of a critically damped approach of `current` to `target` (smoothing time in seconds).
-    static rt::Vector3 SmoothDamp(rt::Vector3 current, rt::Vector3 target, rt::Vector3& velocity, float smoothTime,
-                                  float deltaTime);
+    static rt::Vector3 SmoothDamp(rt::Vector3 current, rt::Vector3 target, rt::Vector3& velocity,
+                                  float smoothTime, float deltaTime);
 };

@@ -6,10 +6,11 @@
 
 #include <cmath>
 
-void CardShakerAnim::Start() { card = gameObject->GetComponent<CardItem>(); }
+void CardShakerAnim::Start() {
+    card = gameObject->GetComponent<CardItem>();
+}
 
-void CardShakerAnim::Shake()
-{
+void CardShakerAnim::Shake() {
     if (shake) {
         transform->SetLocalPosition(rt::Vector3(originOffset.x, originOffset.y, 0));
     } else {
@@ -18,8 +19,7 @@ void CardShakerAnim::Shake()
     shake = true;
 }
 
-void CardShakerAnim::Update()
-{
+void CardShakerAnim::Update() {
     if (!shake) {
         return;
     }

@@ -11,22 +11,19 @@ constexpr std::array<const char*, 3> PREVIEW_RANKS{"10", "Q", "K"};
 constexpr std::size_t BLACK_PREVIEW = 2;
 } // namespace
 
-void CardShow::SetUpButton(std::function<void()> action)
-{
+void CardShow::SetUpButton(std::function<void()> action) {
     if (rt::Button* button = clicButton.Get()) {
         button->onClick.AddListener(std::move(action));
     }
 }
 
-void CardShow::CheckMarkState(bool state)
-{
+void CardShow::CheckMarkState(bool state) {
     if (checkMark) {
         checkMark->gameObject->SetActive(state);
     }
 }
 
-void CardShow::ModifiyCardShow(const ImageSettings::CardFaceGroup& group)
-{
+void CardShow::ModifiyCardShow(const ImageSettings::CardFaceGroup& group) {
     for (auto& back : cardBacks) {
         if (back) {
             back->SetSprite(group.blankCard);

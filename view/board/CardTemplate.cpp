@@ -17,8 +17,7 @@ namespace {
 constexpr rt::Color HIGHLIGHT_COLOR{1.0f, 0.86f, 0.3f, 0.45f};
 constexpr rt::Color BLINK_COLOR{1.0f, 1.0f, 0.7f, 0.6f};
 
-rt::GameObject* Stretched(const char* name, rt::GameObject* parent)
-{
+rt::GameObject* Stretched(const char* name, rt::GameObject* parent) {
     rt::GameObject* o = rt::GameObject::Create(name, parent);
     o->Transform().SetAnchors({0, 0}, {1, 1});
     o->Transform().SetOffsetMin({0, 0});
@@ -27,8 +26,8 @@ rt::GameObject* Stretched(const char* name, rt::GameObject* parent)
 }
 
 // A box of `size` whose corner sits `inset` in from the parent's upper-left (anchorX 0) or upper-right (1).
-rt::GameObject* Cornered(const char* name, rt::GameObject* parent, float anchorX, rt::Vector2 inset, rt::Vector2 size)
-{
+rt::GameObject* Cornered(const char* name, rt::GameObject* parent, float anchorX, rt::Vector2 inset,
+                         rt::Vector2 size) {
     rt::GameObject* o = rt::GameObject::Create(name, parent);
     o->Transform().SetAnchors({anchorX, 1}, {anchorX, 1});
     o->Transform().SetPivot({anchorX, 1});
@@ -38,8 +37,7 @@ rt::GameObject* Cornered(const char* name, rt::GameObject* parent, float anchorX
 }
 
 template <class T>
-T* Quiet(rt::GameObject* o)
-{
+T* Quiet(rt::GameObject* o) {
     T* graphic = o->AddComponent<T>();
     graphic->SetRaycastTarget(false);
     return graphic;
@@ -47,8 +45,7 @@ T* Quiet(rt::GameObject* o)
 
 } // namespace
 
-CardItem* CardTemplate::Build(rt::GameObject* parent)
-{
+CardItem* CardTemplate::Build(rt::GameObject* parent) {
     rt::GameObject* root = rt::GameObject::Create("Card", parent);
     root->Transform().SetSizeDelta(CARD_SIZE);
     auto* card = root->AddComponent<CardItem>();

@@ -12,21 +12,18 @@ namespace {
 constexpr int STOCK_ID = -100;
 }
 
-void CardTouchHandler::Init(CardItem* ownerCard, ICardItemActions* listener)
-{
+void CardTouchHandler::Init(CardItem* ownerCard, ICardItemActions* listener) {
     targetCard = ownerCard;
     view = listener;
 }
 
-void CardTouchHandler::log(const std::string& msg) const
-{
+void CardTouchHandler::log(const std::string& msg) const {
     if (PRINT_DEBUG) {
         rt::platform::Log::Write(msg);
     }
 }
 
-bool CardTouchHandler::ShakenInWaste()
-{
+bool CardTouchHandler::ShakenInWaste() {
     CardItem* card = targetCard.Get();
     if (card == nullptr || card->FirstCard()->Id != CardItem::WASTE_ID || !card->hasChildCard()) {
         return false;
@@ -37,8 +34,7 @@ bool CardTouchHandler::ShakenInWaste()
     return true;
 }
 
-bool CardTouchHandler::PassedToStock()
-{
+bool CardTouchHandler::PassedToStock() {
     CardItem* card = targetCard.Get();
     if (card == nullptr || card->FirstCard()->Id != STOCK_ID || CardItemsDeck::instance == nullptr) {
         return false;
@@ -47,8 +43,7 @@ bool CardTouchHandler::PassedToStock()
     return true;
 }
 
-void CardTouchHandler::OnPointerDown(rt::PointerEventData&)
-{
+void CardTouchHandler::OnPointerDown(rt::PointerEventData&) {
     log("down");
     if (view == nullptr || ShakenInWaste() || PassedToStock()) {
         return;
@@ -60,8 +55,7 @@ void CardTouchHandler::OnPointerDown(rt::PointerEventData&)
     }
 }
 
-void CardTouchHandler::OnPointerUp(rt::PointerEventData&)
-{
+void CardTouchHandler::OnPointerUp(rt::PointerEventData&) {
     log("up");
     if (pressedIn) {
         pressedIn = false;
@@ -73,8 +67,7 @@ void CardTouchHandler::OnPointerUp(rt::PointerEventData&)
 
 void CardTouchHandler::OnPointerClick(rt::PointerEventData&) {}
 
-void CardTouchHandler::OnBeginDrag(rt::PointerEventData&)
-{
+void CardTouchHandler::OnBeginDrag(rt::PointerEventData&) {
     log("begin drag");
     if (view == nullptr || ShakenInWaste()) {
         return;
@@ -85,15 +78,13 @@ void CardTouchHandler::OnBeginDrag(rt::PointerEventData&)
     }
 }
 
-void CardTouchHandler::OnDrag(rt::PointerEventData& eventData)
-{
+void CardTouchHandler::OnDrag(rt::PointerEventData& eventData) {
     if (draggable && view != nullptr) {
         view->dragCard(eventData.position);
     }
 }
 
-void CardTouchHandler::OnEndDrag(rt::PointerEventData&)
-{
+void CardTouchHandler::OnEndDrag(rt::PointerEventData&) {
     log("end drag");
     if (draggable && view != nullptr) {
         view->endDragCard(targetCard.Get());

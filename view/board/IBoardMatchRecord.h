@@ -4,8 +4,8 @@
 
 class CardItem;
 
-// The match-resume record as the board uses it: the snapshot of every pile, the saved status and the rebuild of
-// a saved match.
+// The match-resume record as the board uses it: the snapshot of every pile, the saved status and the rebuild
+// of a saved match.
 class IBoardMatchRecord {
 public:
     virtual ~IBoardMatchRecord() = default;

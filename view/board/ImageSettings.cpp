@@ -10,15 +10,13 @@ namespace {
 
 using rt::platform::Json;
 
-std::shared_ptr<ImageSettings>& Held()
-{
+std::shared_ptr<ImageSettings>& Held() {
     static std::shared_ptr<ImageSettings> held;
     return held;
 }
 
 // One sprite per picture path, so every card drawing the same picture shares the backend's cache entry.
-ImageSettings::Picture PictureOf(const Json& value, std::map<std::string, ImageSettings::Picture>& pictures)
-{
+ImageSettings::Picture PictureOf(const Json& value, std::map<std::string, ImageSettings::Picture>& pictures) {
     if (!value.is_string() || value.get<std::string>().empty()) {
         return nullptr;
     }
@@ -32,8 +30,7 @@ ImageSettings::Picture PictureOf(const Json& value, std::map<std::string, ImageS
 }
 
 std::vector<ImageSettings::Picture> PicturesOf(const Json& json, const char* member,
-                                               std::map<std::string, ImageSettings::Picture>& pictures)
-{
+                                               std::map<std::string, ImageSettings::Picture>& pictures) {
     std::vector<ImageSettings::Picture> list;
     if (auto found = json.find(member); found != json.end() && found->is_array()) {
         for (const Json& item : *found) {
@@ -43,10 +40,11 @@ std::vector<ImageSettings::Picture> PicturesOf(const Json& json, const char* mem
     return list;
 }
 
-rt::Vector2 VectorOf(const Json& json) { return {json.value("x", 0.0f), json.value("y", 0.0f)}; }
+rt::Vector2 VectorOf(const Json& json) {
+    return {json.value("x", 0.0f), json.value("y", 0.0f)};
+}
 
-rt::Color ColorOf(const Json& json, rt::Color fallback)
-{
+rt::Color ColorOf(const Json& json, rt::Color fallback) {
     if (!json.is_object()) {
         return fallback;
     }
@@ -55,8 +53,7 @@ rt::Color ColorOf(const Json& json, rt::Color fallback)
 }
 
 template <std::size_t N>
-void FillVectors(const Json& json, const char* member, std::array<rt::Vector2, N>& out)
-{
+void FillVectors(const Json& json, const char* member, std::array<rt::Vector2, N>& out) {
     if (auto found = json.find(member); found != json.end() && found->is_array()) {
         for (std::size_t i = 0; i < N && i < found->size(); ++i) {
             out[i] = VectorOf((*found)[i]);
@@ -64,8 +61,8 @@ void FillVectors(const Json& json, const char* member, std::array<rt::Vector2, N
     }
 }
 
-ImageSettings::CardFaceGroup GroupOf(const Json& json, std::map<std::string, ImageSettings::Picture>& pictures)
-{
+ImageSettings::CardFaceGroup GroupOf(const Json& json,
+                                     std::map<std::string, ImageSettings::Picture>& pictures) {
     ImageSettings::CardFaceGroup group;
     group.nameGroup = json.value("nameGroup", std::string());
     group.numbers = PicturesOf(json, "numbers", pictures);
@@ -88,7 +85,8 @@ ImageSettings::CardFaceGroup GroupOf(const Json& json, std::map<std::string, Ima
     }
     if (auto found = json.find("colorGradient"); found != json.end() && found->is_array()) {
         for (const Json& key : *found) {
-            group.colorGradient.emplace_back(key.value("time", 0.0f), ColorOf(key.value("color", Json()), {}));
+            group.colorGradient.emplace_back(key.value("time", 0.0f),
+                                             ColorOf(key.value("color", Json()), {}));
         }
     }
     group.colorRed = ColorOf(json.value("colorRed", Json()), group.colorRed);
@@ -100,8 +98,7 @@ ImageSettings::CardFaceGroup GroupOf(const Json& json, std::map<std::string, Ima
 
 } // namespace
 
-ImageSettings& ImageSettings::Instance()
-{
+ImageSettings& ImageSettings::Instance() {
     auto& held = Held();
     if (!held) {
         const auto text = rt::platform::TextResource::TryLoad(ASSET_NAME);
@@ -113,10 +110,11 @@ ImageSettings& ImageSettings::Instance()
     return *held;
 }
 
-void ImageSettings::SetInstance(std::shared_ptr<ImageSettings> settings) { Held() = std::move(settings); }
+void ImageSettings::SetInstance(std::shared_ptr<ImageSettings> settings) {
+    Held() = std::move(settings);
+}
 
-std::shared_ptr<ImageSettings> ImageSettings::FromJson(std::string_view text)
-{
+std::shared_ptr<ImageSettings> ImageSettings::FromJson(std::string_view text) {
     const Json json = Json::parse(text);
     rt::platform::JsonRecord::ExpectObject(json);
     auto settings = std::make_shared<ImageSettings>();

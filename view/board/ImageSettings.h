@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-// The shared picture settings: every card face style, and the card backs, table backgrounds, face style icons and
-// medals. Read from the asset "ImageSettings.json", whose pictures are paths under the assets folder.
+// The shared picture settings: every card face style, and the card backs, table backgrounds, face style icons
+// and medals. Read from the asset "ImageSettings.json", whose pictures are paths under the assets folder.
 class ImageSettings {
 public:
     using Picture = std::shared_ptr<rt::Sprite>;
@@ -43,8 +43,8 @@ public:
     std::vector<Picture> cardFacesIcon;
     std::vector<Picture> medal;
 
-    // The shared settings, read on first use; throws rt::platform::AssetNotFound ("Asset can't found") when the
-    // asset is missing.
+    // The shared settings, read on first use; throws rt::platform::AssetNotFound ("Asset can't found") when
+    // the asset is missing.
     static ImageSettings& Instance();
     // Puts settings in place of the held ones; none makes the next Instance() read the asset again.
     static void SetInstance(std::shared_ptr<ImageSettings> settings);
@@ -52,7 +52,11 @@ public:
     static std::shared_ptr<ImageSettings> FromJson(std::string_view json);
 
     // Lookups by a stored index; an index outside the list is a programming fault (std::out_of_range).
-    const CardFaceGroup& FaceGroup(int index) const { return cardFaceGroups.at(static_cast<std::size_t>(index)); }
-    const Picture& CardBack(int index) const { return cardbackHiResolurion.at(static_cast<std::size_t>(index)); }
+    const CardFaceGroup& FaceGroup(int index) const {
+        return cardFaceGroups.at(static_cast<std::size_t>(index));
+    }
+    const Picture& CardBack(int index) const {
+        return cardbackHiResolurion.at(static_cast<std::size_t>(index));
+    }
     const Picture& Background(int index) const { return background.at(static_cast<std::size_t>(index)); }
 };

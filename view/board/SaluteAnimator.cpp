@@ -5,8 +5,7 @@
 #include "runtime/ParticleSystem.h"
 #include "view/board/BoardLinks.h"
 
-void SaluteAnimator::Show(int suit)
-{
+void SaluteAnimator::Show(int suit) {
     const GameSettings& settings = GameSettings::Instance();
     if (!settings.isEffectSet) {
         return;

@@ -2,6 +2,10 @@
 
 #include "runtime/GameObject.h"
 
-void SimpleEffectAbstract::start() { gameObject->SetActive(true); }
+void SimpleEffectAbstract::start() {
+    gameObject->SetActive(true);
+}
 
-void SimpleEffectAbstract::stop() { gameObject->SetActive(false); }
+void SimpleEffectAbstract::stop() {
+    gameObject->SetActive(false);
+}

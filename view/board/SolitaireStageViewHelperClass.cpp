@@ -1,6 +1,7 @@
 #include "view/board/SolitaireStageViewHelperClass.h"
 
 #include "calendar/CalendarIOManager.h"
+#include "game/ICardActions.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PlayerPrefAPI.h"
 #include "runtime/GameObject.h"
@@ -21,7 +22,6 @@
 #include "view/board/CardMove.h"
 #include "view/board/CardShakerAnim.h"
 #include "view/board/CardTemplate.h"
-#include "game/ICardActions.h"
 #include "view/board/ImageSettings.h"
 #include "view/board/SmoothMovementManager.h"
 
@@ -35,15 +35,13 @@ SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::_instance = nullpt
 
 SolitaireStageViewHelperClass::SolitaireStageViewHelperClass() = default;
 
-SolitaireStageViewHelperClass::~SolitaireStageViewHelperClass()
-{
+SolitaireStageViewHelperClass::~SolitaireStageViewHelperClass() {
     if (_instance == this) {
         _instance = nullptr;
     }
 }
 
-SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::FindInstance()
-{
+SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::FindInstance() {
     if (_instance == nullptr) {
         if (rt::GameObject* holder = rt::GameObject::Find(OBJECT_NAME)) {
             _instance = holder->GetComponent<SolitaireStageViewHelperClass>();
@@ -52,22 +50,19 @@ SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::FindInstance()
     return _instance;
 }
 
-SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance()
-{
+SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance() {
     if (SolitaireStageViewHelperClass* found = FindInstance()) {
         return found;
     }
     throw std::runtime_error(std::string("No board view on \"") + OBJECT_NAME + "\"");
 }
 
-void SolitaireStageViewHelperClass::Awake()
-{
+void SolitaireStageViewHelperClass::Awake() {
     _instance = this;
     rt::Input::SetMultiTouchEnabled(false);
 }
 
-void SolitaireStageViewHelperClass::Start()
-{
+void SolitaireStageViewHelperClass::Start() {
     // The stock reports to the same stage manager as the cards.
     if (CardItemsDeck* deck = deckContainer.Get(); deck != nullptr && deck->manager == nullptr) {
         deck->manager = manager;
@@ -75,21 +70,23 @@ void SolitaireStageViewHelperClass::Start()
     rt::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
 }
 
-void SolitaireStageViewHelperClass::Register(CardItem* card) { cardsOnStage[card->Id] = card; }
-
-bool SolitaireStageViewHelperClass::IsFoundationBase(const CardItem* base)
-{
-    return base != nullptr && base->Id >= CardItem::FIRST_FOUNDATION_ID && base->Id <= CardItem::LAST_FOUNDATION_ID;
+void SolitaireStageViewHelperClass::Register(CardItem* card) {
+    cardsOnStage[card->Id] = card;
 }
 
-// ---- Set-up -------------------------------------------------------------------------------------------------
+bool SolitaireStageViewHelperClass::IsFoundationBase(const CardItem* base) {
+    return base != nullptr && base->Id >= CardItem::FIRST_FOUNDATION_ID &&
+           base->Id <= CardItem::LAST_FOUNDATION_ID;
+}
+
+// ---- Set-up
+// -------------------------------------------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::Init(int /*null_card*/, int deck_stack_holder,
                                          const std::array<int, 4>& foundation_stack_holder,
                                          const std::array<int, 7>& tableau_stack_holder,
                                          const std::vector<SolitaireEngine::Card>& startingCards,
-                                         const DealContract& deal_contract)
-{
+                                         const DealContract& deal_contract) {
     rt::platform::Log::Write("Card Creation Step > SolitaireStageViewHelperClass");
     isNewGame = true;
     UpdateViewSettings();
@@ -126,8 +123,9 @@ void SolitaireStageViewHelperClass::Init(int /*null_card*/, int deck_stack_holde
 
     dealContract = deal_contract;
     if (tableuStacks.size() >= 2) {
-        maxRadiusToAttach = RADIUS_TO_ATTACH_FACTOR * rt::Vector3::Distance(tableuStacks[0]->transform->Position(),
-                                                                            tableuStacks[1]->transform->Position());
+        maxRadiusToAttach =
+            RADIUS_TO_ATTACH_FACTOR * rt::Vector3::Distance(tableuStacks[0]->transform->Position(),
+                                                            tableuStacks[1]->transform->Position());
     }
 
     if (rebuild) {
@@ -142,8 +140,8 @@ void SolitaireStageViewHelperClass::Init(int /*null_card*/, int deck_stack_holde
     }
 }
 
-void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, std::function<void()> callback)
-{
+void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
+                                          std::function<void()> callback) {
     isNewGame = true;
     MoveToHeap();
     MoveToDeck(originCards);
@@ -151,8 +149,7 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards, s
     StartRoutine(DealCards(dealContract, 0, std::move(callback)));
 }
 
-void SolitaireStageViewHelperClass::MoveToHeap()
-{
+void SolitaireStageViewHelperClass::MoveToHeap() {
     rt::GameObject* heap = bg ? bg->gameObject : gameObject;
     for (auto& [id, ref] : cardsOnStage) {
         CardItem* card = ref.Get();
@@ -170,8 +167,7 @@ void SolitaireStageViewHelperClass::MoveToHeap()
     }
 }
 
-void SolitaireStageViewHelperClass::MoveToDeck(const std::vector<int>& originCardsOrder)
-{
+void SolitaireStageViewHelperClass::MoveToDeck(const std::vector<int>& originCardsOrder) {
     CardItem* previous = stockStack->getChildestCard();
     for (auto it = originCardsOrder.rbegin(); it != originCardsOrder.rend(); ++it) {
         CardItem* card = getCardById(*it);
@@ -180,8 +176,7 @@ void SolitaireStageViewHelperClass::MoveToDeck(const std::vector<int>& originCar
     }
 }
 
-void SolitaireStageViewHelperClass::SetActiveCards(bool isActive)
-{
+void SolitaireStageViewHelperClass::SetActiveCards(bool isActive) {
     for (auto& [id, ref] : cardsOnStage) {
         if (CardItem* card = ref.Get(); card != nullptr && !card->isRoot) {
             card->gameObject->SetActive(isActive);
@@ -189,8 +184,7 @@ void SolitaireStageViewHelperClass::SetActiveCards(bool isActive)
     }
 }
 
-void SolitaireStageViewHelperClass::RemoveCards()
-{
+void SolitaireStageViewHelperClass::RemoveCards() {
     for (auto& [id, ref] : cardsOnStage) {
         CardItem* card = ref.Get();
         if (card == nullptr) {
@@ -206,14 +200,12 @@ void SolitaireStageViewHelperClass::RemoveCards()
     cardsOnStage.clear();
 }
 
-void SolitaireStageViewHelperClass::ResetView()
-{
+void SolitaireStageViewHelperClass::ResetView() {
     blinkCards.clear();
     BoardLinks::Hud().SetSolutionLayout(false);
 }
 
-void SolitaireStageViewHelperClass::UpdateViewSettings()
-{
+void SolitaireStageViewHelperClass::UpdateViewSettings() {
     const GameSettings& settings = GameSettings::Instance();
     const ImageSettings& images = ImageSettings::Instance();
     if (bg) {
@@ -235,29 +227,30 @@ void SolitaireStageViewHelperClass::UpdateViewSettings()
     }
 }
 
-// ---- Lookup ---------------------------------------------------------------------------------------------------
+// ---- Lookup
+// ---------------------------------------------------------------------------------------------------
 
-CardItem* SolitaireStageViewHelperClass::FindCardItem(int id) const
-{
+CardItem* SolitaireStageViewHelperClass::FindCardItem(int id) const {
     const auto found = cardsOnStage.find(id);
     return found != cardsOnStage.end() ? found->second.Get() : nullptr;
 }
 
-CardItem* SolitaireStageViewHelperClass::getCardById(int id) const
-{
+CardItem* SolitaireStageViewHelperClass::getCardById(int id) const {
     if (CardItem* card = FindCardItem(id)) {
         return card;
     }
     throw std::out_of_range("Can't find card with id " + std::to_string(id));
 }
 
-bool SolitaireStageViewHelperClass::hasCardById(int id) const { return FindCardItem(id) != nullptr; }
+bool SolitaireStageViewHelperClass::hasCardById(int id) const {
+    return FindCardItem(id) != nullptr;
+}
 
-// ---- Placement ------------------------------------------------------------------------------------------------
+// ---- Placement
+// ------------------------------------------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardTo, bool animation,
-                                             std::function<void()> onPlaced)
-{
+                                             std::function<void()> onPlaced) {
     const bool saluteDue = GameSettings::Instance().isEffectSet && IsFoundationBase(cardTo->getRootCard()) &&
                            !IsFoundationBase(cardFrom->getRootCard());
     attachCard(cardFrom, cardTo);
@@ -287,8 +280,7 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
                 });
 }
 
-void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* cardTo)
-{
+void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* cardTo) {
     if (CardItem* below = card->parentCard.Get()) {
         below->childCardNull();
     }
@@ -312,26 +304,22 @@ void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* cardTo)
     }
 }
 
-void SolitaireStageViewHelperClass::attachCard(CardItem* card, rt::GameObject* parent)
-{
+void SolitaireStageViewHelperClass::attachCard(CardItem* card, rt::GameObject* parent) {
     card->gameObject->SetParent(parent, true);
 }
 
-void SolitaireStageViewHelperClass::SetTopLayerFor(CardItem* card)
-{
+void SolitaireStageViewHelperClass::SetTopLayerFor(CardItem* card) {
     card->getRootCard()->gameObject->SetAsLastSibling();
 }
 
-rt::Vector2 SolitaireStageViewHelperClass::GetOffset(CardItem* cardTo) const
-{
+rt::Vector2 SolitaireStageViewHelperClass::GetOffset(CardItem* cardTo) const {
     if (cardTo->isRoot) {
         return {0, 0};
     }
     return cardTo->isOppened ? cardTo->offsetForAllChildsOpened : cardTo->offsetForAllChilds;
 }
 
-void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* cardTo, rt::Vector2 offset)
-{
+void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* cardTo, rt::Vector2 offset) {
     cardFrom->transform->SetLocalPosition(rt::Vector3(offset.x, offset.y, 0));
     IBoardMatchRecord& record = BoardLinks::MatchRecord();
     if (!record.IsLoadSuccess() || isNewGame) {
@@ -350,33 +338,31 @@ void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* card
     record.SaveTimeAndMove(status.Moves(), status.ClockSeconds(), status.Score());
 }
 
-void SolitaireStageViewHelperClass::updateOffset(CardItem* cardFrom, bool anim)
-{
+void SolitaireStageViewHelperClass::updateOffset(CardItem* cardFrom, bool anim) {
     CardItem* below = cardFrom->getParentCard();
     if (below == nullptr) {
         return;
     }
     const rt::Vector2 offset = GetOffset(below);
     if (anim) {
-        cardFrom->gameObject->GetComponent<CardMove>()->Move(cardFrom->Id, cardFrom->gameObject, below->gameObject,
-                                                            offset, nullptr);
+        cardFrom->gameObject->GetComponent<CardMove>()->Move(cardFrom->Id, cardFrom->gameObject,
+                                                             below->gameObject, offset, nullptr);
     } else {
         cardFrom->transform->SetLocalPosition(rt::Vector3(offset.x, offset.y, 0));
     }
 }
 
-// ---- Scale and spacing ----------------------------------------------------------------------------------------
+// ---- Scale and spacing
+// ----------------------------------------------------------------------------------------
 
-float SolitaireStageViewHelperClass::RatioResolution()
-{
+float SolitaireStageViewHelperClass::RatioResolution() {
     const float w = static_cast<float>(rt::Screen::Width());
     const float h = static_cast<float>(rt::Screen::Height());
     const float shortSide = std::min(w, h);
     return shortSide > 0 ? std::max(w, h) / shortSide : 1.0f;
 }
 
-rt::Vector2 SolitaireStageViewHelperClass::ConvertSizeCard(bool isPortrait) const
-{
+rt::Vector2 SolitaireStageViewHelperClass::ConvertSizeCard(bool isPortrait) const {
     const float baseWidth = foundationStacks.empty() || !foundationStacks[0]
                                 ? CardTemplate::CARD_SIZE.x
                                 : foundationStacks[0]->transform->GetRect().width;
@@ -398,8 +384,7 @@ rt::Vector2 SolitaireStageViewHelperClass::ConvertSizeCard(bool isPortrait) cons
     return {result, result};
 }
 
-void SolitaireStageViewHelperClass::ScaleCard(bool isPortrait)
-{
+void SolitaireStageViewHelperClass::ScaleCard(bool isPortrait) {
     const rt::Vector2 scale = ConvertSizeCard(isPortrait);
     const rt::Vector3 local(scale.x, scale.y, 1);
     for (auto& base : tableuStacks) {
@@ -412,8 +397,7 @@ void SolitaireStageViewHelperClass::ScaleCard(bool isPortrait)
     stockStack->transform->SetLocalScale(local);
 }
 
-void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength)
-{
+void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength) {
     for (auto& base : tableuStacks) {
         if (auto* spacing = base->gameObject->GetComponent<BetweenDistanceCard>()) {
             spacing->CheckDistanceCard(resetLength);
@@ -421,10 +405,10 @@ void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength)
     }
 }
 
-// ---- Match, medal, dance, faces -------------------------------------------------------------------------------
+// ---- Match, medal, dance, faces
+// -------------------------------------------------------------------------------
 
-void SolitaireStageViewHelperClass::SaveAllCardInMatch(CardItem* /*cardFrom*/, CardItem* /*cardTo*/)
-{
+void SolitaireStageViewHelperClass::SaveAllCardInMatch(CardItem* /*cardFrom*/, CardItem* /*cardTo*/) {
     IBoardMatchRecord& record = BoardLinks::MatchRecord();
     record.ClearDataGroup();
     std::vector<CardItem*> bases;
@@ -443,18 +427,16 @@ void SolitaireStageViewHelperClass::SaveAllCardInMatch(CardItem* /*cardFrom*/, C
     }
 }
 
-void SolitaireStageViewHelperClass::SaveMedalCurrentMonth()
-{
+void SolitaireStageViewHelperClass::SaveMedalCurrentMonth() {
     const GameSettings& settings = GameSettings::Instance();
-    const std::string key = CalendarIOManager::RankingKey(settings.calendarGameDay - 1, settings.calendarGameMonth,
-                                                          settings.calendarGameYear);
+    const std::string key = CalendarIOManager::RankingKey(
+        settings.calendarGameDay - 1, settings.calendarGameMonth, settings.calendarGameYear);
     auto& store = rt::platform::PreferenceStore::Current();
     store.SetInt(key, 1);
     store.Save();
 }
 
-void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action)
-{
+void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action) {
     // Whichever comes first, the tap or the dance's own end, runs the action; the later one only tidies up.
     auto pending = std::make_shared<std::function<void()>>(std::move(action));
     auto onEnd = [pending] {
@@ -475,8 +457,7 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> action)
     BoardLinks::Dance().Show(piles, onEnd);
 }
 
-void SolitaireStageViewHelperClass::ChangeCardFace()
-{
+void SolitaireStageViewHelperClass::ChangeCardFace() {
     for (auto& [id, ref] : cardsOnStage) {
         CardItem* card = ref.Get();
         if (card == nullptr || card->isRoot) {
@@ -488,27 +469,29 @@ void SolitaireStageViewHelperClass::ChangeCardFace()
     }
 }
 
-// ---- Touch ----------------------------------------------------------------------------------------------------
+// ---- Touch
+// ----------------------------------------------------------------------------------------------------
 
-void SolitaireStageViewHelperClass::touchAnywhere()
-{
+void SolitaireStageViewHelperClass::touchAnywhere() {
     if (manager != nullptr) {
         manager->OnClickAnywhere();
     }
 }
 
-void SolitaireStageViewHelperClass::pressByVoid() { touchAnywhere(); }
+void SolitaireStageViewHelperClass::pressByVoid() {
+    touchAnywhere();
+}
 
-void SolitaireStageViewHelperClass::pressByDeck() { touchAnywhere(); }
+void SolitaireStageViewHelperClass::pressByDeck() {
+    touchAnywhere();
+}
 
-void SolitaireStageViewHelperClass::pressByCard(CardItem* targetCard)
-{
+void SolitaireStageViewHelperClass::pressByCard(CardItem* targetCard) {
     touchAnywhere();
     SetTopLayerFor(targetCard);
 }
 
-void SolitaireStageViewHelperClass::clickByCard(CardItem* clicked)
-{
+void SolitaireStageViewHelperClass::clickByCard(CardItem* clicked) {
     if (clicked == nullptr || !clicked->isOppened) {
         return;
     }
@@ -520,8 +503,7 @@ void SolitaireStageViewHelperClass::clickByCard(CardItem* clicked)
     }
 }
 
-void SolitaireStageViewHelperClass::startDragCard(CardItem* clicked)
-{
+void SolitaireStageViewHelperClass::startDragCard(CardItem* clicked) {
     if (clicked == nullptr || !clicked->isOppened) {
         return;
     }
@@ -533,8 +515,7 @@ void SolitaireStageViewHelperClass::startDragCard(CardItem* clicked)
     BoardLinks::Hud().SetTriggerLess(true);
 }
 
-void SolitaireStageViewHelperClass::dragCard(rt::Vector2 position)
-{
+void SolitaireStageViewHelperClass::dragCard(rt::Vector2 position) {
     CardItem* dragged = clickedLast.Get();
     if (dragged == nullptr) {
         return;
@@ -545,8 +526,7 @@ void SolitaireStageViewHelperClass::dragCard(rt::Vector2 position)
     }
 }
 
-void SolitaireStageViewHelperClass::endDragCard(CardItem* /*clicked*/)
-{
+void SolitaireStageViewHelperClass::endDragCard(CardItem* /*clicked*/) {
     CardItem* dragged = clickedLast.Get();
     if (dragged == nullptr || !dragged->isOppened) {
         return;
@@ -558,12 +538,12 @@ void SolitaireStageViewHelperClass::endDragCard(CardItem* /*clicked*/)
     CardItem* parent = lastParent.Get();
     clickedLast = nullptr;
     if (manager != nullptr) {
-        manager->OnDropCard(dragged->Id, parent != nullptr ? parent->Id : -1, candidates, dragged->gameObject);
+        manager->OnDropCard(dragged->Id, parent != nullptr ? parent->Id : -1, candidates,
+                            dragged->gameObject);
     }
 }
 
-std::vector<CardItem*> SolitaireStageViewHelperClass::getChildestCardsInStage() const
-{
+std::vector<CardItem*> SolitaireStageViewHelperClass::getChildestCardsInStage() const {
     std::vector<CardItem*> tops;
     for (auto& base : foundationStacks) {
         tops.push_back(base->getChildestCard());
@@ -574,8 +554,7 @@ std::vector<CardItem*> SolitaireStageViewHelperClass::getChildestCardsInStage() 
     return tops;
 }
 
-std::vector<int> SolitaireStageViewHelperClass::getNearestCards(CardItem* card)
-{
+std::vector<int> SolitaireStageViewHelperClass::getNearestCards(CardItem* card) {
     struct Candidate {
         float distance;
         int id;
@@ -601,8 +580,7 @@ std::vector<int> SolitaireStageViewHelperClass::getNearestCards(CardItem* card)
     return ids;
 }
 
-void SolitaireStageViewHelperClass::GetCardAutoMove()
-{
+void SolitaireStageViewHelperClass::GetCardAutoMove() {
     cardItemAutoMove.clear();
     for (auto& base : tableuStacks) {
         if (base->hasChildCard()) {
@@ -611,10 +589,11 @@ void SolitaireStageViewHelperClass::GetCardAutoMove()
     }
 }
 
-void SolitaireStageViewHelperClass::AutoMoveCard() { StartRoutine(AutoMoveCardRoutine()); }
+void SolitaireStageViewHelperClass::AutoMoveCard() {
+    StartRoutine(AutoMoveCardRoutine());
+}
 
-rt::Routine SolitaireStageViewHelperClass::AutoMoveCardRoutine()
-{
+rt::Routine SolitaireStageViewHelperClass::AutoMoveCardRoutine() {
     activeAutoMove = true;
     while (activeAutoMove) {
         GetCardAutoMove();
@@ -635,10 +614,10 @@ rt::Routine SolitaireStageViewHelperClass::AutoMoveCardRoutine()
     }
 }
 
-// ---- View operations ------------------------------------------------------------------------------------------
+// ---- View operations
+// ------------------------------------------------------------------------------------------
 
-void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool isOpen)
-{
+void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool isOpen) {
     if (isOpen && !card->isOppened) {
         const float delay = GameSettings::Instance().isSolutionMode ? FLIP_DELAY_SOLUTION : FLIP_DELAY;
         rt::Ref<CardItem> target(card);
@@ -652,23 +631,22 @@ void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool isOpen)
     card->openCard(isOpen);
 }
 
-void SolitaireStageViewHelperClass::ShakeCard(CardItem* card)
-{
+void SolitaireStageViewHelperClass::ShakeCard(CardItem* card) {
     if (auto* shaker = card->gameObject->GetComponent<CardShakerAnim>()) {
         shaker->Shake();
     }
 }
 
-void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* cardTo, CardItem* /*parentCard*/)
-{
+void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* cardTo,
+                                                 CardItem* /*parentCard*/) {
     cardFrom->setAllowClick(false);
     SetTopLayerFor(cardFrom);
     IBoardHud& hud = BoardLinks::Hud();
     hud.VisibleButtonsAction(false);
     Invoke(HINT_BUTTONS_BACK, [] { BoardLinks::Hud().VisibleButtonsAction(true); });
     rt::Ref<CardItem> from(cardFrom);
-    cardFrom->gameObject->GetComponent<CardMove>()->Move(cardFrom->Id, cardFrom->gameObject, cardTo->gameObject,
-                                                         GetOffset(cardTo), [this, from] {
+    cardFrom->gameObject->GetComponent<CardMove>()->Move(cardFrom->Id, cardFrom->gameObject,
+                                                         cardTo->gameObject, GetOffset(cardTo), [this, from] {
                                                              CardItem* card = from.Get();
                                                              if (card == nullptr) {
                                                                  return;
@@ -681,10 +659,11 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* cardFrom, CardItem* c
                                                          });
 }
 
-void SolitaireStageViewHelperClass::HighlightCard(CardItem* card) { blinkStack(card, true); }
+void SolitaireStageViewHelperClass::HighlightCard(CardItem* card) {
+    blinkStack(card, true);
+}
 
-void SolitaireStageViewHelperClass::blinkStack(CardItem* card, bool b)
-{
+void SolitaireStageViewHelperClass::blinkStack(CardItem* card, bool b) {
     if (card == nullptr) {
         throw std::invalid_argument("Can't blink card is null!");
     }
@@ -697,8 +676,7 @@ void SolitaireStageViewHelperClass::blinkStack(CardItem* card, bool b)
     }
 }
 
-void SolitaireStageViewHelperClass::UnblinkAll()
-{
+void SolitaireStageViewHelperClass::UnblinkAll() {
     const bool holdsDestroyed =
         std::any_of(blinkCards.begin(), blinkCards.end(), [](const rt::Ref<CardItem>& c) { return !c; });
     if (holdsDestroyed) {
@@ -712,8 +690,7 @@ void SolitaireStageViewHelperClass::UnblinkAll()
 }
 
 rt::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, float waitTime,
-                                                    std::function<void()> callback)
-{
+                                                     std::function<void()> callback) {
     IBoardHud& hud = BoardLinks::Hud();
     GameSettings& settings = GameSettings::Instance();
     hud.VisibleButtonsAction(false);
@@ -752,8 +729,7 @@ rt::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, floa
     co_await rt::Wait::NextFrame();
 }
 
-void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp)
-{
+void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp) {
     if (CardItem* below = card->parentCard.Get()) {
         below->childCardNull();
     }
@@ -765,26 +741,24 @@ void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo
     });
 }
 
-// ---- Consistency checks ---------------------------------------------------------------------------------------
+// ---- Consistency checks
+// ---------------------------------------------------------------------------------------
 
-IDebugCardInfo::Rank SolitaireStageViewHelperClass::getDebugRank(CardItem* card) const
-{
+IDebugCardInfo::Rank SolitaireStageViewHelperClass::getDebugRank(CardItem* card) const {
     if (card->Rank < 1 || card->Rank > 13) {
         throw std::invalid_argument("Can't parse card item rank!");
     }
     return static_cast<IDebugCardInfo::Rank>(card->Rank);
 }
 
-IDebugCardInfo::Suit SolitaireStageViewHelperClass::getDebugSuit(CardItem* card) const
-{
+IDebugCardInfo::Suit SolitaireStageViewHelperClass::getDebugSuit(CardItem* card) const {
     if (card->Suit < 0 || card->Suit > 3) {
         throw std::invalid_argument("Can't parse card item suit!");
     }
     return static_cast<IDebugCardInfo::Suit>(card->Suit);
 }
 
-IDebugCardInfo::Zone SolitaireStageViewHelperClass::getDebugZone(CardItem* card) const
-{
+IDebugCardInfo::Zone SolitaireStageViewHelperClass::getDebugZone(CardItem* card) const {
     CardItem* base = card->FirstCard();
     if (base->isFoundation) {
         return IDebugCardInfo::Zone::Foundation;
@@ -792,10 +766,11 @@ IDebugCardInfo::Zone SolitaireStageViewHelperClass::getDebugZone(CardItem* card)
     return base->isDeck ? IDebugCardInfo::Zone::Deck : IDebugCardInfo::Zone::Tableu;
 }
 
-int SolitaireStageViewHelperClass::getDebugZoneIndex(CardItem* card) const { return card->FirstCard()->debugZoneIndex; }
+int SolitaireStageViewHelperClass::getDebugZoneIndex(CardItem* card) const {
+    return card->FirstCard()->debugZoneIndex;
+}
 
-int SolitaireStageViewHelperClass::getDebugIndexInStack(CardItem* card) const
-{
+int SolitaireStageViewHelperClass::getDebugIndexInStack(CardItem* card) const {
     CardItem* base = card->FirstCard();
     const std::vector<CardItem*> pile = base->getChildCardsList();
     const auto found = std::find(pile.begin(), pile.end(), card);
@@ -807,8 +782,7 @@ int SolitaireStageViewHelperClass::getDebugIndexInStack(CardItem* card) const
     return stock ? static_cast<int>(pile.size()) - 1 - fromBottom : fromBottom;
 }
 
-std::vector<IDebugCardInfo> SolitaireStageViewHelperClass::GetAllCards() const
-{
+std::vector<IDebugCardInfo> SolitaireStageViewHelperClass::GetAllCards() const {
     std::vector<IDebugCardInfo> cards;
     for (auto& [id, ref] : cardsOnStage) {
         CardItem* card = ref.Get();
@@ -828,10 +802,10 @@ std::vector<IDebugCardInfo> SolitaireStageViewHelperClass::GetAllCards() const
     return cards;
 }
 
-// ---- The board as the rules read it ---------------------------------------------------------------------------
+// ---- The board as the rules read it
+// ---------------------------------------------------------------------------
 
-std::optional<BoardObject> SolitaireStageViewHelperClass::FindObject(int id) const
-{
+std::optional<BoardObject> SolitaireStageViewHelperClass::FindObject(int id) const {
     CardItem* card = FindCardItem(id);
     if (card == nullptr) {
         return std::nullopt;
@@ -852,8 +826,7 @@ std::optional<BoardObject> SolitaireStageViewHelperClass::FindObject(int id) con
     return object;
 }
 
-std::vector<BoardObject> SolitaireStageViewHelperClass::GetPile(int holderId) const
-{
+std::vector<BoardObject> SolitaireStageViewHelperClass::GetPile(int holderId) const {
     std::vector<BoardObject> pile;
     CardItem* base = FindCardItem(holderId);
     if (base == nullptr || !base->isRoot) {
@@ -865,8 +838,7 @@ std::vector<BoardObject> SolitaireStageViewHelperClass::GetPile(int holderId) co
     return pile;
 }
 
-std::vector<int> SolitaireStageViewHelperClass::GetFoundationHolders() const
-{
+std::vector<int> SolitaireStageViewHelperClass::GetFoundationHolders() const {
     std::vector<int> ids;
     for (auto& base : foundationStacks) {
         ids.push_back(base->Id);
@@ -874,8 +846,7 @@ std::vector<int> SolitaireStageViewHelperClass::GetFoundationHolders() const
     return ids;
 }
 
-std::vector<int> SolitaireStageViewHelperClass::GetTableauHolders() const
-{
+std::vector<int> SolitaireStageViewHelperClass::GetTableauHolders() const {
     std::vector<int> ids;
     for (auto& base : tableuStacks) {
         ids.push_back(base->Id);
@@ -883,19 +854,21 @@ std::vector<int> SolitaireStageViewHelperClass::GetTableauHolders() const
     return ids;
 }
 
-int SolitaireStageViewHelperClass::GetStockHolder() const { return stockStack->Id; }
+int SolitaireStageViewHelperClass::GetStockHolder() const {
+    return stockStack->Id;
+}
 
-int SolitaireStageViewHelperClass::GetWasteHolder() const { return WASTE_ID; }
+int SolitaireStageViewHelperClass::GetWasteHolder() const {
+    return WASTE_ID;
+}
 
-void SolitaireStageViewHelperClass::SetDeckImage(bool canTurn)
-{
+void SolitaireStageViewHelperClass::SetDeckImage(bool canTurn) {
     if (CardItemsDeck* deck = deckContainer.Get()) {
         deck->SetDeckImage(canTurn);
     }
 }
 
-void SolitaireStageViewHelperClass::SetSpeed(MovementSpeed speed)
-{
+void SolitaireStageViewHelperClass::SetSpeed(MovementSpeed speed) {
     if (SmoothMovementManager* speeds = movementManager.Get()) {
         speeds->SetMovingSpeed(static_cast<SmoothMovementManager::Speed>(speed));
     }

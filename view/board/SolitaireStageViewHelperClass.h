@@ -4,13 +4,13 @@
 #include "engine/Card.h"
 #include "engine/IBoard.h"
 #include "engine/IDebugCardInfo.h"
+#include "game/IDebugGame.h"
+#include "game/IStageViewHelper.h"
 #include "runtime/Component.h"
 #include "runtime/Rect.h"
 #include "runtime/Ref.h"
 #include "runtime/Routine.h"
 #include "runtime/Vector2.h"
-#include "game/IDebugGame.h"
-#include "game/IStageViewHelper.h"
 #include "view/board/ICardItemActions.h"
 #include "view/layout/ICardScaler.h"
 
@@ -32,8 +32,8 @@ class ICardActions;
 class SmoothMovementManager;
 
 // The board view: creates the card objects of a deal, keeps them by id, places each card on the card or base
-// beneath it, lays out the waste fan, takes the cards' touches, and hands the board to the win dance. The rules
-// read the board through IBoard; the consistency checks through GetAllCards.
+// beneath it, lays out the waste fan, takes the cards' touches, and hands the board to the win dance. The
+// rules read the board through IBoard; the consistency checks through GetAllCards.
 class SolitaireStageViewHelperClass : public rt::Component,
                                       public ICardItemActions,
                                       public SolitaireEngine::IBoard,
@@ -105,8 +105,8 @@ public:
 
     // Set-up of a new game. null_card is not used.
     void Init(int null_card, int deck_stack_holder, const std::array<int, 4>& foundation_stack_holder,
-              const std::array<int, 7>& tableau_stack_holder, const std::vector<SolitaireEngine::Card>& startingCards,
-              const DealContract& deal_contract);
+              const std::array<int, 7>& tableau_stack_holder,
+              const std::vector<SolitaireEngine::Card>& startingCards, const DealContract& deal_contract);
     // Deals the same game again from the card ids in dealt order.
     void Reset(const std::vector<int>& originCards, std::function<void()> callback);
 

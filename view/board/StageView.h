@@ -7,7 +7,8 @@
 class CardItemsDeck;
 class SolitaireStageViewHelperClass;
 
-// How the stage manager changes the board: each operation looks the cards up and hands them to the board view.
+// How the stage manager changes the board: each operation looks the cards up and hands them to the board
+// view.
 class StageView : public rt::Component, public IViewBaseCommands {
 public:
     static constexpr const char* OBJECT_NAME = "Stage View";
@@ -23,7 +24,8 @@ public:
     void Start() override;
 
     void Init(int null_card, int deck_stack_holder, const std::array<int, 4>& foundation_stack_holder,
-              const std::array<int, 7>& tableau_stack_holder, const std::vector<SolitaireEngine::Card>& startingCards,
+              const std::array<int, 7>& tableau_stack_holder,
+              const std::vector<SolitaireEngine::Card>& startingCards,
               const DealContract& dealContract) override;
     void Restart(const std::vector<int>& list, std::function<void()> callback) override;
     void MoveCard(int id, int destination_id, bool animation, bool move_back_to_parent) override;

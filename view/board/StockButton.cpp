@@ -2,8 +2,7 @@
 
 #include "view/board/CardItemsDeck.h"
 
-void StockButton::OnPointerDown(rt::PointerEventData&)
-{
+void StockButton::OnPointerDown(rt::PointerEventData&) {
     if (CardItemsDeck::instance != nullptr) {
         CardItemsDeck::instance->OnStockTouched();
     }

@@ -2,8 +2,7 @@
 
 #include "view/board/SolitaireStageViewHelperClass.h"
 
-void TableTouch::OnPointerDown(rt::PointerEventData&)
-{
+void TableTouch::OnPointerDown(rt::PointerEventData&) {
     if (SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance()) {
         board->pressByVoid();
     }

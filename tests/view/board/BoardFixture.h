@@ -3,6 +3,7 @@
 #include "commands/DealContract.h"
 #include "engine/Card.h"
 #include "engine/Solitaire.h"
+#include "game/ICardActions.h"
 #include "persistence/GameSettings.h"
 #include "runtime/Engine.h"
 #include "runtime/HeadlessBackend.h"
@@ -14,13 +15,11 @@
 #include "view/board/BoardScene.h"
 #include "view/board/CardItem.h"
 #include "view/board/CardItemsDeck.h"
-#include "game/ICardActions.h"
 #include "view/board/SmoothMovementManager.h"
 #include "view/board/SolitaireStageViewHelperClass.h"
 #include "view/board/StageView.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +40,7 @@ struct RecordingActions : ICardActions {
     int anywhere = 0;
 
     void OnClickCard(int id, int parent_id) override { clicks.emplace_back(id, parent_id); }
-    void OnDropCard(int id, int parent_id, const std::vector<int>& nearest, rt::GameObject*) override
-    {
+    void OnDropCard(int id, int parent_id, const std::vector<int>& nearest, rt::GameObject*) override {
         drops.push_back({id, parent_id, nearest});
     }
     void OnClickDeck() override { ++deckClicks; }
@@ -66,11 +64,12 @@ struct CountingMatchRecord : IBoardMatchRecord {
     void LoadContinueMatch() override {}
 };
 
-inline SolitaireEngine::Card C(int id, int rank, int suit) { return SolitaireEngine::Card(id, rank, suit, false); }
+inline SolitaireEngine::Card C(int id, int rank, int suit) {
+    return SolitaireEngine::Card(id, rank, suit, false);
+}
 
 // Column c holds c face-down cards under one face-up card.
-inline DealContract StandardContract()
-{
+inline DealContract StandardContract() {
     DealContract grid;
     for (int r = 0; r < 7; ++r) {
         for (int c = 0; c < 7; ++c) {
@@ -81,8 +80,7 @@ inline DealContract StandardContract()
 }
 
 // A deal contract with no card: Init builds the stock and deals nothing.
-inline DealContract EmptyContract()
-{
+inline DealContract EmptyContract() {
     DealContract grid;
     for (auto& row : grid) {
         row.fill(" ");
@@ -91,8 +89,7 @@ inline DealContract EmptyContract()
 }
 
 // 52 cards, id = suit * 13 + rank.
-inline std::vector<SolitaireEngine::Card> OrderedDeck()
-{
+inline std::vector<SolitaireEngine::Card> OrderedDeck() {
     std::vector<SolitaireEngine::Card> cards;
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) {
@@ -105,13 +102,14 @@ inline std::vector<SolitaireEngine::Card> OrderedDeck()
 // A headless board on a screen of the given size, with default settings, pictures and an empty store.
 class BoardFixture : public ::testing::Test {
 protected:
-    explicit BoardFixture(rt::Vector2 screen = {1080, 1920})
-    {
+    explicit BoardFixture(rt::Vector2 screen = {1080, 1920}) {
         auto backend = std::make_unique<rt::HeadlessBackend>(screen);
         headless = backend.get();
         engine = std::make_unique<rt::Engine>(std::move(backend));
-        previousStore = rt::platform::PreferenceStore::ReplaceCurrent(rt::platform::PreferenceStore::InMemory());
-        GameSettings::SetInstance(GameSettings::FromAssetJson(rt::platform::TextResource::Load("GameSettings.json")));
+        previousStore =
+            rt::platform::PreferenceStore::ReplaceCurrent(rt::platform::PreferenceStore::InMemory());
+        GameSettings::SetInstance(
+            GameSettings::FromAssetJson(rt::platform::TextResource::Load("GameSettings.json")));
         BoardLinks::SetMatchRecord(&record);
         objects = BoardScene::Build();
         board = objects.board;
@@ -120,8 +118,7 @@ protected:
         engine->StepFrames(1);
     }
 
-    ~BoardFixture() override
-    {
+    ~BoardFixture() override {
         engine.reset();
         BoardLinks::SetMatchRecord(nullptr);
         BoardLinks::SetIsVertical(nullptr);
@@ -131,14 +128,13 @@ protected:
 
     GameSettings& Settings() { return GameSettings::Instance(); }
 
-    void Init(const std::vector<SolitaireEngine::Card>& cards, const DealContract& contract)
-    {
-        board->Init(-1, -100, {-101, -102, -103, -104}, {-105, -106, -107, -108, -109, -110, -111}, cards, contract);
+    void Init(const std::vector<SolitaireEngine::Card>& cards, const DealContract& contract) {
+        board->Init(-1, -100, {-101, -102, -103, -104}, {-105, -106, -107, -108, -109, -110, -111}, cards,
+                    contract);
     }
 
     // A board whose cards lie loose off the table, face down, ready to be placed one by one.
-    void InitLoose()
-    {
+    void InitLoose() {
         Init(OrderedDeck(), EmptyContract());
         board->MoveToHeap();
     }

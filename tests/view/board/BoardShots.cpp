@@ -1,5 +1,5 @@
-// Renders the board headless into PNG files for a look: the dealt table in portrait and landscape, a long column
-// compressed in landscape, a drag in progress, each face style and a won table.
+// Renders the board headless into PNG files for a look: the dealt table in portrait and landscape, a long
+// column compressed in landscape, a drag in progress, each face style and a won table.
 //   board_shots OUTPUT_FOLDER
 #include "calendar/CalendarParser.h"
 #include "engine/Solitaire.h"
@@ -27,8 +27,7 @@ namespace {
 constexpr rt::Vector2 PORTRAIT{1080, 1920};
 constexpr rt::Vector2 LANDSCAPE{1920, 1080};
 
-DealContract Contract()
-{
+DealContract Contract() {
     const std::string down = "0";
     const std::string up = "1";
     const std::string none = " ";
@@ -41,8 +40,7 @@ DealContract Contract()
     return grid;
 }
 
-std::vector<SolitaireEngine::Card> PreparedDeck()
-{
+std::vector<SolitaireEngine::Card> PreparedDeck() {
     std::ifstream in("tests/view/board/deals/draw1.txt");
     std::string deck;
     std::getline(in, deck);
@@ -57,16 +55,14 @@ struct Shot {
     std::function<void(rt::Engine&, SolitaireStageViewHelperClass&)> play;
 };
 
-void Deal(rt::Engine& engine, SolitaireStageViewHelperClass& board)
-{
+void Deal(rt::Engine& engine, SolitaireStageViewHelperClass& board) {
     board.Init(-1, -100, {-101, -102, -103, -104}, {-105, -106, -107, -108, -109, -110, -111}, PreparedDeck(),
                Contract());
     engine.StepSeconds(2.5);
 }
 
 // Every card face up in rank order on the columns, so a face style shows all its pictures.
-void Spread(rt::Engine& engine, SolitaireStageViewHelperClass& board)
-{
+void Spread(rt::Engine& engine, SolitaireStageViewHelperClass& board) {
     board.Init(-1, -100, {-101, -102, -103, -104}, {-105, -106, -107, -108, -109, -110, -111}, PreparedDeck(),
                [] {
                    DealContract none;
@@ -76,8 +72,8 @@ void Spread(rt::Engine& engine, SolitaireStageViewHelperClass& board)
                    return none;
                }());
     board.MoveToHeap();
-    const int shown[7][4] = {{13, 12, 11, 10}, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12},
-                             {13, 1, 12, 2},    {11, 3, 10, 4}, {6, 7, 8, 9}};
+    const int shown[7][4] = {{13, 12, 11, 10}, {1, 2, 3, 4},   {5, 6, 7, 8}, {9, 10, 11, 12},
+                             {13, 1, 12, 2},   {11, 3, 10, 4}, {6, 7, 8, 9}};
     for (int c = 0; c < 7; ++c) {
         for (int k = 0; k < 4; ++k) {
             const int suit = (c + k) % 4;
@@ -91,7 +87,8 @@ void Spread(rt::Engine& engine, SolitaireStageViewHelperClass& board)
                 continue;
             }
             card->openCard(true);
-            board.MoveCard(card, board.tableuStacks[static_cast<std::size_t>(c)]->getChildestCard(), false, nullptr);
+            board.MoveCard(card, board.tableuStacks[static_cast<std::size_t>(c)]->getChildestCard(), false,
+                           nullptr);
         }
     }
     engine.StepSeconds(0.5);
@@ -99,8 +96,7 @@ void Spread(rt::Engine& engine, SolitaireStageViewHelperClass& board)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: board_shots OUTPUT_FOLDER\n";
         return 2;
@@ -128,7 +124,8 @@ int main(int argc, char** argv)
              engine.Inject(rt::InputEvent::Pointer(rt::InputEvent::Kind::PointerDown, from.XY()));
              engine.StepFrames(1);
              for (int i = 1; i <= 12; ++i) {
-                 const rt::Vector2 at{from.x + 25.0f * static_cast<float>(i), from.y - 40.0f * static_cast<float>(i)};
+                 const rt::Vector2 at{from.x + 25.0f * static_cast<float>(i),
+                                      from.y - 40.0f * static_cast<float>(i)};
                  engine.Inject(rt::InputEvent::Pointer(rt::InputEvent::Kind::PointerMove, at));
                  engine.StepFrames(1);
              }
@@ -147,7 +144,8 @@ int main(int argc, char** argv)
                      for (auto& [id, ref] : board.cardsOnStage) {
                          if (ref && !ref->isRoot && ref->Rank == rank && ref->Suit == suit) {
                              ref->openCard(true);
-                             board.MoveCard(ref.Get(), board.foundationStacks[f]->getChildestCard(), false, nullptr);
+                             board.MoveCard(ref.Get(), board.foundationStacks[f]->getChildestCard(), false,
+                                            nullptr);
                          }
                      }
                  }
@@ -161,7 +159,8 @@ int main(int argc, char** argv)
     for (const Shot& shot : shots) {
         auto backend = std::make_unique<rt::HeadlessBackend>(shot.screen);
         rt::Engine engine(std::move(backend));
-        GameSettings::SetInstance(GameSettings::FromAssetJson(rt::platform::TextResource::Load("GameSettings.json")));
+        GameSettings::SetInstance(
+            GameSettings::FromAssetJson(rt::platform::TextResource::Load("GameSettings.json")));
         GameSettings::Instance().visualCardFacesSet = shot.faces;
         GameSettings::Instance().isEffectSet = true;
         BoardScene::Objects objects = BoardScene::Build();

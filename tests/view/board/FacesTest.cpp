@@ -1,11 +1,10 @@
 #include "BoardFixture.h"
-
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/Text.h"
+#include "runtime/platform/AssetFolder.h"
 #include "view/board/CardImage.h"
 #include "view/board/CardShow.h"
-#include "runtime/platform/AssetFolder.h"
 #include "view/board/ImageSettings.h"
 
 namespace board_test {
@@ -17,10 +16,11 @@ constexpr int CLASSIC = 0;
 constexpr int LARGE_INDEX = 1;
 constexpr int FOUR_COLOUR = 2;
 
-CardImage* FaceOf(CardItem* card) { return card->gameObject->GetComponent<CardImage>(); }
+CardImage* FaceOf(CardItem* card) {
+    return card->gameObject->GetComponent<CardImage>();
+}
 
-TEST_F(Faces, CourtCardsShowTheirPictureOnlyInAStyleWithExactlyThreeCourtPictures)
-{
+TEST_F(Faces, CourtCardsShowTheirPictureOnlyInAStyleWithExactlyThreeCourtPictures) {
     Settings().visualCardFacesSet = CLASSIC;
     InitLoose();
     engine->StepFrames(1);
@@ -50,16 +50,15 @@ TEST_F(Faces, CourtCardsShowTheirPictureOnlyInAStyleWithExactlyThreeCourtPicture
     EXPECT_EQ(queen->numberRank->GetText(), "Q");
 }
 
-TEST_F(Faces, RankTextsNameAcesAndCourtsByLetter)
-{
-    const std::pair<int, const char*> ranks[] = {{0, "A"}, {1, "2"}, {9, "10"}, {10, "J"}, {11, "Q"}, {12, "K"}};
+TEST_F(Faces, RankTextsNameAcesAndCourtsByLetter) {
+    const std::pair<int, const char*> ranks[] = {{0, "A"},  {1, "2"},  {9, "10"},
+                                                 {10, "J"}, {11, "Q"}, {12, "K"}};
     for (const auto& [rank, text] : ranks) {
         EXPECT_EQ(CardImage::RankText(rank), text);
     }
 }
 
-TEST_F(Faces, ChangingTheStyleRedrawsEveryCardFaceDownOnesIncludedButNeverABase)
-{
+TEST_F(Faces, ChangingTheStyleRedrawsEveryCardFaceDownOnesIncludedButNeverABase) {
     Settings().visualCardFacesSet = LARGE_INDEX;
     Init(OrderedDeck(), EmptyContract());
     engine->StepFrames(1);
@@ -74,8 +73,7 @@ TEST_F(Faces, ChangingTheStyleRedrawsEveryCardFaceDownOnesIncludedButNeverABase)
     EXPECT_EQ(Column(0)->faceImage.Get(), nullptr);
 }
 
-TEST_F(Faces, APreviewShowsATenAQueenAndAKingOfTheFirstThreeSuits)
-{
+TEST_F(Faces, APreviewShowsATenAQueenAndAKingOfTheFirstThreeSuits) {
     rt::GameObject* panel = rt::GameObject::Create("Preview");
     auto* show = panel->AddComponent<CardShow>();
     for (std::size_t k = 0; k < 3; ++k) {
@@ -96,8 +94,7 @@ TEST_F(Faces, APreviewShowsATenAQueenAndAKingOfTheFirstThreeSuits)
     EXPECT_EQ(show->cardNumbersTMP[2]->GetColor(), group.colorBlack);
 }
 
-TEST_F(Faces, TheDisplaySettingsPutTheChosenBackOnEveryCardAndTheChosenTable)
-{
+TEST_F(Faces, TheDisplaySettingsPutTheChosenBackOnEveryCardAndTheChosenTable) {
     Init(OrderedDeck(), EmptyContract());
     Settings().visualCardBacksSet = 4;
     Settings().visualPlayBackgroundSet = 2;
@@ -107,8 +104,7 @@ TEST_F(Faces, TheDisplaySettingsPutTheChosenBackOnEveryCardAndTheChosenTable)
     EXPECT_EQ(board->bg->GetSprite(), images.backgroundPortrait[2]);
 }
 
-TEST(ImageSettingsAsset, AMissingAssetIsReported)
-{
+TEST(ImageSettingsAsset, AMissingAssetIsReported) {
     ImageSettings::SetInstance(nullptr);
     rt::platform::AssetFolder::SetOverride(std::filesystem::path("tests/view/board/deals"));
     EXPECT_THROW(ImageSettings::Instance(), rt::platform::AssetNotFound);

@@ -1,5 +1,4 @@
 #include "BoardFixture.h"
-
 #include "calendar/CalendarParser.h"
 #include "commands/CommandListUpdater.h"
 #include "game/DebugGame.h"
@@ -23,16 +22,14 @@ struct QuietPopUps : IPopUpManager {
     void ShowSettings() override {}
     void ShowCalendar() override {}
     void ShowStats() override {}
-    void ShowDialog(const std::string& title, const std::string& text, std::vector<Button>) override
-    {
+    void ShowDialog(const std::string& title, const std::string& text, std::vector<Button>) override {
         dialogs.push_back(title + ": " + text);
     }
     void ShowWin(std::function<void()>) override {}
     void ShowGameResult(bool, bool) override {}
 };
 
-std::array<std::string, 2> PreparedDeal(const char* file)
-{
+std::array<std::string, 2> PreparedDeal(const char* file) {
     std::ifstream in(std::string("tests/view/board/deals/") + file);
     std::array<std::string, 2> deal;
     std::getline(in, deal[0]);
@@ -48,8 +45,7 @@ std::array<std::string, 2> PreparedDeal(const char* file)
 // The real board with the real stage manager, the command list player and the consistency checker.
 class FullGame : public BoardFixture {
 protected:
-    FullGame()
-    {
+    FullGame() {
         Settings().isStandardSet = true;
         Settings().isAutoTapMoveSet = true;
         rt::GameObject::Create("Updater")->AddComponent<CommandListUpdater>();
@@ -66,8 +62,7 @@ protected:
         engine->StepFrames(1);
     }
 
-    void Deal(const char* file, bool drawOne)
-    {
+    void Deal(const char* file, bool drawOne) {
         Settings().isOneCardSet = drawOne;
         Settings().calendarData = PreparedDeal(file);
         stage->OnNewGame();
@@ -78,20 +73,17 @@ protected:
     static rt::Vector2 At(CardItem* card) { return card->transform->Position().XY(); }
 
     // A point on the visible top strip of a card, where a finger takes it.
-    rt::Vector2 Grip(CardItem* card) const
-    {
+    rt::Vector2 Grip(CardItem* card) const {
         const rt::Rect rect = card->transform->WorldRect();
         return {rect.Center().x, rect.y + rect.height - rect.height * 0.08f};
     }
 
-    void Press(rt::InputEvent::Kind kind, rt::Vector2 at)
-    {
+    void Press(rt::InputEvent::Kind kind, rt::Vector2 at) {
         engine->Inject(rt::InputEvent::Pointer(kind, at));
         engine->StepFrames(1);
     }
 
-    void TapStock()
-    {
+    void TapStock() {
         const rt::Vector2 at = Stock()->transform->Position().XY();
         Press(rt::InputEvent::Kind::PointerDown, at);
         Press(rt::InputEvent::Kind::PointerUp, at);
@@ -99,13 +91,13 @@ protected:
     }
 
     // Drags a card by its visible strip and lets go over the target's top card.
-    void DragOnto(int id, int targetId)
-    {
+    void DragOnto(int id, int targetId) {
         const rt::Vector2 from = Grip(Card(id));
         const rt::Vector2 to = board->getCardById(targetId)->getChildestCard()->transform->Position().XY();
         Press(rt::InputEvent::Kind::PointerDown, from);
         for (int i = 1; i <= 6; ++i) {
-            Press(rt::InputEvent::Kind::PointerMove, rt::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
+            Press(rt::InputEvent::Kind::PointerMove,
+                  rt::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
         }
         Press(rt::InputEvent::Kind::PointerUp, to);
         Settle(0.6);
@@ -113,20 +105,22 @@ protected:
 
     // Plays a stored solution the way a player would: drags for moves, taps on the stock for draws and for
     // turning the waste over; the uncovered cards turn by themselves.
-    void PlayByHand(const std::vector<SolitaireEngine::ContractCommand>& solution, bool drawOne)
-    {
+    void PlayByHand(const std::vector<SolitaireEngine::ContractCommand>& solution, bool drawOne) {
         int step = 0;
         for (const SolitaireEngine::ContractCommand& command : solution) {
             switch (command.action) {
             case State::Move:
                 DragOnto(command.idFrom, command.idTo);
-                ASSERT_EQ(Card(command.idFrom)->FirstCard()->Id, board->getCardById(command.idTo)->FirstCard()->Id)
+                ASSERT_EQ(Card(command.idFrom)->FirstCard()->Id,
+                          board->getCardById(command.idTo)->FirstCard()->Id)
                     << "step " << step << ": " << command.idFrom << " onto " << command.idTo;
                 break;
             case State::ShiftDeckOnece:
             case State::ShiftDeckTwice:
             case State::ShiftDeckThird: {
-                const int draws = drawOne ? static_cast<int>(command.action) - static_cast<int>(State::ShiftDeckOnece) + 1 : 1;
+                const int draws =
+                    drawOne ? static_cast<int>(command.action) - static_cast<int>(State::ShiftDeckOnece) + 1
+                            : 1;
                 for (int i = 0; i < draws; ++i) {
                     TapStock();
                 }
@@ -149,8 +143,7 @@ protected:
     StageManager* stage = nullptr;
 };
 
-TEST_F(FullGame, APreparedDealIsDealtByTheBoardAndWonByDragsAndStockTapsWithBoardAndEngineAgreeing)
-{
+TEST_F(FullGame, APreparedDealIsDealtByTheBoardAndWonByDragsAndStockTapsWithBoardAndEngineAgreeing) {
     for (const auto& [file, drawOne] : {std::pair{"draw1.txt", true}, std::pair{"draw3.txt", false}}) {
         SCOPED_TRACE(file);
         Deal(file, drawOne);
@@ -166,16 +159,15 @@ TEST_F(FullGame, APreparedDealIsDealtByTheBoardAndWonByDragsAndStockTapsWithBoar
     }
 }
 
-// A deal whose column tops are chosen: an eight of spades on column 1, an eight of hearts on column 2 and a seven
-// of clubs on column 3; no stored solution.
+// A deal whose column tops are chosen: an eight of spades on column 1, an eight of hearts on column 2 and a
+// seven of clubs on column 3; no stored solution.
 class ChosenTops : public FullGame {
 protected:
     static constexpr int SPADES = 3;
     static constexpr int HEARTS = 1;
     static constexpr int CLUBS = 2;
 
-    void DealChosen()
-    {
+    void DealChosen() {
         std::vector<SolitaireEngine::Card> deck = OrderedDeck();
         const std::vector<int> starting = SolitaireEngine::Solitaire(deck, {}).GetStartingCardsId();
         auto give = [&](int id, int rank, int suit) {
@@ -191,8 +183,8 @@ protected:
         give(seven, 7, CLUBS);
         std::string text;
         for (const auto& card : deck) {
-            text += (text.empty() ? "" : "*") + std::to_string(card.id) + ":" + std::to_string(card.rank) + ":" +
-                    std::to_string(card.suit) + ":0";
+            text += (text.empty() ? "" : "*") + std::to_string(card.id) + ":" + std::to_string(card.rank) +
+                    ":" + std::to_string(card.suit) + ":0";
         }
         Settings().isOneCardSet = true;
         Settings().calendarData = {text, ""};
@@ -200,17 +192,16 @@ protected:
         Settle(3);
     }
 
-    static int TopOf(const std::vector<int>& starting, int column)
-    {
+    static int TopOf(const std::vector<int>& starting, int column) {
         return starting[static_cast<std::size_t>(column * (column + 1) / 2 + column)];
     }
 
-    void DragTo(int id, rt::Vector2 to)
-    {
+    void DragTo(int id, rt::Vector2 to) {
         const rt::Vector2 from = Grip(Card(id));
         Press(rt::InputEvent::Kind::PointerDown, from);
         for (int i = 1; i <= 6; ++i) {
-            Press(rt::InputEvent::Kind::PointerMove, rt::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
+            Press(rt::InputEvent::Kind::PointerMove,
+                  rt::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
         }
         Press(rt::InputEvent::Kind::PointerUp, to);
         Settle(0.6);
@@ -219,20 +210,19 @@ protected:
     int seven = 0;
 };
 
-TEST_F(ChosenTops, ADropNearerARefusingColumnGoesOnToTheFartherOneThatTakesIt)
-{
+TEST_F(ChosenTops, ADropNearerARefusingColumnGoesOnToTheFartherOneThatTakesIt) {
     DealChosen();
     ASSERT_EQ(Column(1)->getChildestCard()->Rank, 8);
     ASSERT_EQ(Column(3)->getChildestCard()->Id, seven);
-    const rt::Vector2 nearerOne = rt::Vector2::Lerp(At(Column(1)->getChildestCard()), At(Column(2)->getChildestCard()), 0.4f);
+    const rt::Vector2 nearerOne =
+        rt::Vector2::Lerp(At(Column(1)->getChildestCard()), At(Column(2)->getChildestCard()), 0.4f);
     DragTo(seven, nearerOne);
     EXPECT_EQ(Card(seven)->FirstCard(), Column(2));
     EXPECT_TRUE(stage->executor.HasCommands());
     EXPECT_EQ(Matched(), 52);
 }
 
-TEST_F(ChosenTops, ADropOverEmptyTableGoesBackWithoutAnUndoEntry)
-{
+TEST_F(ChosenTops, ADropOverEmptyTableGoesBackWithoutAnUndoEntry) {
     DealChosen();
     CardItem* below = Card(seven)->parentCard.Get();
     const rt::Vector3 home = Card(seven)->transform->LocalPosition();
@@ -243,8 +233,7 @@ TEST_F(ChosenTops, ADropOverEmptyTableGoesBackWithoutAnUndoEntry)
     EXPECT_EQ(Matched(), 52);
 }
 
-TEST_F(ChosenTops, ATapSendsTheCardToTheOnlyPlaceThatTakesIt)
-{
+TEST_F(ChosenTops, ATapSendsTheCardToTheOnlyPlaceThatTakesIt) {
     DealChosen();
     const rt::Vector2 at = Grip(Card(seven));
     Press(rt::InputEvent::Kind::PointerDown, at);
@@ -255,8 +244,7 @@ TEST_F(ChosenTops, ATapSendsTheCardToTheOnlyPlaceThatTakesIt)
     EXPECT_EQ(Matched(), 52);
 }
 
-TEST_F(FullGame, UndoPutsTheBoardBackInStepWithTheEngine)
-{
+TEST_F(FullGame, UndoPutsTheBoardBackInStepWithTheEngine) {
     Deal("draw1.txt", true);
     const auto solution = CalendarParser::SolutionCommandsParse(Settings().calendarData[1]);
     // Play until the first move that uncovers a face-down card, then take back everything.
@@ -277,8 +265,7 @@ TEST_F(FullGame, UndoPutsTheBoardBackInStepWithTheEngine)
     }
 }
 
-TEST_F(FullGame, TheStoredSolutionPlaysBackOnTheBoardToACompleteTable)
-{
+TEST_F(FullGame, TheStoredSolutionPlaysBackOnTheBoardToACompleteTable) {
     Deal("draw3.txt", false);
     stage->OnSolutionPressed();
     const std::string done = "DONE: Would you like to start a new game?";

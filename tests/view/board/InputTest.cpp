@@ -1,5 +1,4 @@
 #include "BoardFixture.h"
-
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "view/board/CardShakerAnim.h"
@@ -12,7 +11,9 @@ namespace {
 
 using Input = BoardFixture;
 
-bool Shaking(CardItem* card) { return card->gameObject->GetComponent<CardShakerAnim>()->shake; }
+bool Shaking(CardItem* card) {
+    return card->gameObject->GetComponent<CardShakerAnim>()->shake;
+}
 
 class Pointer {
 public:
@@ -20,14 +21,12 @@ public:
     void Down(rt::Vector2 at) { Send(rt::InputEvent::Kind::PointerDown, at); }
     void Move(rt::Vector2 at) { Send(rt::InputEvent::Kind::PointerMove, at); }
     void Up(rt::Vector2 at) { Send(rt::InputEvent::Kind::PointerUp, at); }
-    void Tap(rt::Vector2 at)
-    {
+    void Tap(rt::Vector2 at) {
         Down(at);
         Up(at);
     }
     // Presses at `from`, drags in a few steps and releases at `to`.
-    void Drag(rt::Vector2 from, rt::Vector2 to)
-    {
+    void Drag(rt::Vector2 from, rt::Vector2 to) {
         Down(from);
         for (int i = 1; i <= 4; ++i) {
             Move(rt::Vector2::Lerp(from, to, static_cast<float>(i) / 4.0f));
@@ -36,25 +35,24 @@ public:
     }
 
 private:
-    void Send(rt::InputEvent::Kind kind, rt::Vector2 at)
-    {
+    void Send(rt::InputEvent::Kind kind, rt::Vector2 at) {
         engine.Inject(rt::InputEvent::Pointer(kind, at));
         engine.StepFrames(1);
     }
     rt::Engine& engine;
 };
 
-rt::Vector2 At(CardItem* card) { return card->transform->Position().XY(); }
+rt::Vector2 At(CardItem* card) {
+    return card->transform->Position().XY();
+}
 
 // Index of a base or card among the drop candidates, -1 when absent.
-int Rank(const std::vector<int>& ids, int id)
-{
+int Rank(const std::vector<int>& ids, int id) {
     const auto found = std::find(ids.begin(), ids.end(), id);
     return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
 }
 
-TEST_F(Input, TappingAFaceUpCardAsksForItsBestPlaceWhileAFaceDownOneOnlyTouchesTheTable)
-{
+TEST_F(Input, TappingAFaceUpCardAsksForItsBestPlaceWhileAFaceDownOneOnlyTouchesTheTable) {
     InitLoose();
     Place(13, Column(0));
     Card(12)->openCard(true);
@@ -69,8 +67,7 @@ TEST_F(Input, TappingAFaceUpCardAsksForItsBestPlaceWhileAFaceDownOneOnlyTouchesT
     EXPECT_FALSE(board->isNewGame);
 }
 
-TEST_F(Input, ADropFarFromEveryPileHasNoCandidate)
-{
+TEST_F(Input, ADropFarFromEveryPileHasNoCandidate) {
     InitLoose();
     Card(9)->openCard(true);
     Place(9, Column(3));
@@ -84,8 +81,7 @@ TEST_F(Input, ADropFarFromEveryPileHasNoCandidate)
     EXPECT_TRUE(actions.clicks.empty());
 }
 
-TEST_F(Input, ADropBetweenTwoColumnsOffersTheNearerFirstAndNeverTheCardsOwnColumn)
-{
+TEST_F(Input, ADropBetweenTwoColumnsOffersTheNearerFirstAndNeverTheCardsOwnColumn) {
     InitLoose();
     for (int id : {20, 21, 22}) {
         Card(id)->openCard(true);
@@ -110,8 +106,7 @@ TEST_F(Input, ADropBetweenTwoColumnsOffersTheNearerFirstAndNeverTheCardsOwnColum
     EXPECT_EQ(Rank(actions.drops[1].candidates, 22), -1);
 }
 
-TEST_F(Input, AWasteCardUnderAnotherShakesOnPressAndOnDragAndIsNeverTaken)
-{
+TEST_F(Input, AWasteCardUnderAnotherShakesOnPressAndOnDragAndIsNeverTaken) {
     InitLoose();
     for (int id : {1, 2, 3, 4}) {
         Card(id)->openCard(true);
@@ -141,8 +136,7 @@ TEST_F(Input, AWasteCardUnderAnotherShakesOnPressAndOnDragAndIsNeverTaken)
     EXPECT_EQ(actions.clicks[0], std::make_pair(4, 3));
 }
 
-TEST_F(Input, TappingTheStockDrawsWhenItHoldsCardsAndRecyclesWhenEmpty)
-{
+TEST_F(Input, TappingTheStockDrawsWhenItHoldsCardsAndRecyclesWhenEmpty) {
     Init(OrderedDeck(), EmptyContract());
     Pointer pointer(*engine);
     pointer.Tap(At(Stock()));
@@ -154,12 +148,10 @@ TEST_F(Input, TappingTheStockDrawsWhenItHoldsCardsAndRecyclesWhenEmpty)
     EXPECT_EQ(actions.anywhere, 2);
 }
 
-TEST_F(Input, InCumulativeVegasTheStockLocksAsSoonAsItsLastCardIsDrawn)
-{
+TEST_F(Input, InCumulativeVegasTheStockLocksAsSoonAsItsLastCardIsDrawn) {
     struct Drawing : RecordingActions {
         CardItemsDeck* deck = nullptr;
-        void OnClickDeck() override
-        {
+        void OnClickDeck() override {
             RecordingActions::OnClickDeck();
             deck->ShiftDeck(true);
         }
@@ -179,8 +171,7 @@ TEST_F(Input, InCumulativeVegasTheStockLocksAsSoonAsItsLastCardIsDrawn)
     EXPECT_EQ(button->GetSprite(), objects.deck->sprire_lock);
 }
 
-TEST_F(Input, AutoCompleteTapsEachColumnTopEveryFiveHundredthsUntilTheNextDeal)
-{
+TEST_F(Input, AutoCompleteTapsEachColumnTopEveryFiveHundredthsUntilTheNextDeal) {
     InitLoose();
     for (int c = 0; c < 3; ++c) {
         Card(c + 1)->openCard(true);

@@ -1,5 +1,4 @@
 #include "BoardFixture.h"
-
 #include "runtime/GameObject.h"
 #include "view/board/CardMove.h"
 
@@ -8,10 +7,11 @@ namespace {
 
 using Motion = BoardFixture;
 
-CardMove* MoverOf(CardItem* card) { return card->gameObject->GetComponent<CardMove>(); }
+CardMove* MoverOf(CardItem* card) {
+    return card->gameObject->GetComponent<CardMove>();
+}
 
-TEST_F(Motion, AGlideOntoACardThatIsItselfGlidingEndsOnItsFinalPlace)
-{
+TEST_F(Motion, AGlideOntoACardThatIsItselfGlidingEndsOnItsFinalPlace) {
     InitLoose();
     Card(13)->openCard(true);
     Card(12)->openCard(true);
@@ -26,8 +26,7 @@ TEST_F(Motion, AGlideOntoACardThatIsItselfGlidingEndsOnItsFinalPlace)
     EXPECT_NEAR(Card(12)->transform->Position().y, expected.y, 0.01f);
 }
 
-TEST_F(Motion, AGlideReplacedBeforeItArrivesNeverCallsBack)
-{
+TEST_F(Motion, AGlideReplacedBeforeItArrivesNeverCallsBack) {
     InitLoose();
     CardItem* card = Card(1);
     int first = 0;
@@ -41,8 +40,7 @@ TEST_F(Motion, AGlideReplacedBeforeItArrivesNeverCallsBack)
     EXPECT_EQ(MoverOf(card)->moveType, CardMove::MoveType::None);
 }
 
-TEST_F(Motion, ACardWithinTheArrivalDistanceArrivesOnTheFirstFrame)
-{
+TEST_F(Motion, ACardWithinTheArrivalDistanceArrivesOnTheFirstFrame) {
     InitLoose();
     CardItem* card = Card(1);
     const rt::Vector3 target = Stock()->transform->Position();
@@ -54,8 +52,7 @@ TEST_F(Motion, ACardWithinTheArrivalDistanceArrivesOnTheFirstFrame)
     EXPECT_EQ(card->transform->Position(), target);
 }
 
-TEST_F(Motion, EachSituationSelectsItsOwnSmoothingTimeAndAnUnknownOneKeepsTheLast)
-{
+TEST_F(Motion, EachSituationSelectsItsOwnSmoothingTimeAndAnUnknownOneKeepsTheLast) {
     SmoothMovementManager& speeds = *objects.speeds;
     EXPECT_FLOAT_EQ(speeds.GetSmoothSpeed(), SmoothMovementManager::START_SMOOTH_TIME);
     const std::pair<SmoothMovementManager::Speed, float> situations[] = {
@@ -79,15 +76,16 @@ TEST_F(Motion, EachSituationSelectsItsOwnSmoothingTimeAndAnUnknownOneKeepsTheLas
     EXPECT_EQ(static_cast<int>(speeds.currentSpeedType), 9);
 }
 
-TEST_F(Motion, ADraggedCardFollowsThePointerAndStopsWhenTheDragEnds)
-{
+TEST_F(Motion, ADraggedCardFollowsThePointerAndStopsWhenTheDragEnds) {
     InitLoose();
     Card(13)->openCard(true);
     Place(13, Column(0));
-    engine->Inject(rt::InputEvent::Pointer(rt::InputEvent::Kind::PointerDown, Card(13)->transform->Position().XY()));
+    engine->Inject(
+        rt::InputEvent::Pointer(rt::InputEvent::Kind::PointerDown, Card(13)->transform->Position().XY()));
     engine->StepFrames(1);
     const rt::Vector2 finger{500, 700};
-    engine->Inject(rt::InputEvent::Pointer(rt::InputEvent::Kind::PointerMove, {finger.x - 100, finger.y + 200}));
+    engine->Inject(
+        rt::InputEvent::Pointer(rt::InputEvent::Kind::PointerMove, {finger.x - 100, finger.y + 200}));
     engine->StepFrames(1);
     engine->Inject(rt::InputEvent::Pointer(rt::InputEvent::Kind::PointerMove, finger));
     engine->StepFrames(1);

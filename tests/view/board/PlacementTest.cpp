@@ -1,5 +1,4 @@
 #include "BoardFixture.h"
-
 #include "runtime/Image.h"
 #include "runtime/ParticleSystem.h"
 #include "view/board/SaluteAnimator.h"
@@ -11,8 +10,7 @@ namespace {
 
 using Placement = BoardFixture;
 
-TEST_F(Placement, InitPutsEveryStartingCardFaceDownOnTheStockWithTheFirstOnTop)
-{
+TEST_F(Placement, InitPutsEveryStartingCardFaceDownOnTheStockWithTheFirstOnTop) {
     Init(OrderedDeck(), EmptyContract());
     EXPECT_EQ(board->cardsOnStage.size(), 52u + 13u);
     const std::vector<CardItem*> stock = Stock()->getChildCardsList();
@@ -24,12 +22,11 @@ TEST_F(Placement, InitPutsEveryStartingCardFaceDownOnTheStockWithTheFirstOnTop)
         EXPECT_EQ(card->FirstCard(), Stock());
         EXPECT_EQ(card->gameObject->Name(), "Card id: " + std::to_string(card->Id));
     }
-    EXPECT_FLOAT_EQ(board->maxRadiusToAttach,
-                    1.5f * rt::Vector3::Distance(Column(0)->transform->Position(), Column(1)->transform->Position()));
+    EXPECT_FLOAT_EQ(board->maxRadiusToAttach, 1.5f * rt::Vector3::Distance(Column(0)->transform->Position(),
+                                                                           Column(1)->transform->Position()));
 }
 
-TEST_F(Placement, ACardSitsNinetyBelowAFaceUpCardFortyBelowAFaceDownOneAndOnABaseAtItsCentre)
-{
+TEST_F(Placement, ACardSitsNinetyBelowAFaceUpCardFortyBelowAFaceDownOneAndOnABaseAtItsCentre) {
     Init(OrderedDeck(), EmptyContract());
     Place(13, Column(0));
     EXPECT_EQ(Card(13)->transform->LocalPosition(), rt::Vector3(0, 0, 0));
@@ -45,8 +42,7 @@ TEST_F(Placement, ACardSitsNinetyBelowAFaceUpCardFortyBelowAFaceDownOneAndOnABas
     EXPECT_EQ(Card(1)->transform->LocalPosition(), rt::Vector3(0, 0, 0));
 }
 
-TEST_F(Placement, AGroupMovedOntoAnEmptyColumnBelongsToThatColumnThroughout)
-{
+TEST_F(Placement, AGroupMovedOntoAnEmptyColumnBelongsToThatColumnThroughout) {
     Init(OrderedDeck(), EmptyContract());
     Place(13, Column(0));
     Place(12, Card(13));
@@ -59,8 +55,7 @@ TEST_F(Placement, AGroupMovedOntoAnEmptyColumnBelongsToThatColumnThroughout)
     }
 }
 
-TEST_F(Placement, TheWasteFansItsTopThreeCardsAndOnlyTheTopOneTakesTouches)
-{
+TEST_F(Placement, TheWasteFansItsTopThreeCardsAndOnlyTheTopOneTakesTouches) {
     Init(OrderedDeck(), EmptyContract());
     for (int id : {1, 2, 3, 4}) {
         Card(id)->openCard(true);
@@ -79,8 +74,7 @@ TEST_F(Placement, TheWasteFansItsTopThreeCardsAndOnlyTheTopOneTakesTouches)
     EXPECT_FALSE(Card(3)->CanClick());
 }
 
-TEST_F(Placement, TheSaluteGreetsOnlyACardArrivingFromOutsideTheFoundations)
-{
+TEST_F(Placement, TheSaluteGreetsOnlyACardArrivingFromOutsideTheFoundations) {
     Settings().isEffectSet = true;
     Init(OrderedDeck(), EmptyContract());
     Place(1, Column(0));
@@ -97,8 +91,7 @@ TEST_F(Placement, TheSaluteGreetsOnlyACardArrivingFromOutsideTheFoundations)
     EXPECT_FALSE(particles(1));
 }
 
-TEST_F(Placement, PlacementsSaveTheMatchOnlyOutsideANewGameAndOnceTheResumeLoadIsComplete)
-{
+TEST_F(Placement, PlacementsSaveTheMatchOnlyOutsideANewGameAndOnceTheResumeLoadIsComplete) {
     Init(OrderedDeck(), StandardContract());
     Settle();
     EXPECT_TRUE(board->isNewGame);
@@ -113,8 +106,7 @@ TEST_F(Placement, PlacementsSaveTheMatchOnlyOutsideANewGameAndOnceTheResumeLoadI
     EXPECT_EQ(record.statuses, 1);
 }
 
-TEST_F(Placement, LookupsOfUnknownIdsFailWithTheIdNamed)
-{
+TEST_F(Placement, LookupsOfUnknownIdsFailWithTheIdNamed) {
     Init(OrderedDeck(), EmptyContract());
     EXPECT_EQ(board->FindCardItem(99), nullptr);
     EXPECT_FALSE(board->hasCardById(99));
@@ -126,13 +118,13 @@ TEST_F(Placement, LookupsOfUnknownIdsFailWithTheIdNamed)
     }
 }
 
-TEST_F(Placement, TheSnapshotListsThirteenPilesInOrderWithTheirCardsBottomUp)
-{
+TEST_F(Placement, TheSnapshotListsThirteenPilesInOrderWithTheirCardsBottomUp) {
     Init(OrderedDeck(), StandardContract());
     Settle();
     board->SaveAllCardInMatch(nullptr, nullptr);
     ASSERT_EQ(record.groups.size(), 13u);
-    const std::vector<int> order{-105, -106, -107, -108, -109, -110, -111, -101, -102, -103, -104, -100, -300};
+    const std::vector<int> order{-105, -106, -107, -108, -109, -110, -111,
+                                 -101, -102, -103, -104, -100, -300};
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(record.groups[i].id, order[i]);
     }
@@ -144,8 +136,7 @@ TEST_F(Placement, TheSnapshotListsThirteenPilesInOrderWithTheirCardsBottomUp)
     EXPECT_EQ(record.groups[11].dataCardResumes.size(), 24u);
 }
 
-TEST_F(Placement, RemoveCardsLeavesTheBasesFreeForTheNextDealInTheSameFrame)
-{
+TEST_F(Placement, RemoveCardsLeavesTheBasesFreeForTheNextDealInTheSameFrame) {
     Init(OrderedDeck(), EmptyContract());
     board->RemoveCards();
     EXPECT_TRUE(board->cardsOnStage.empty());
@@ -155,12 +146,13 @@ TEST_F(Placement, RemoveCardsLeavesTheBasesFreeForTheNextDealInTheSameFrame)
     EXPECT_EQ(Card(1), Stock()->getChildestCard());
 }
 
-TEST_F(Placement, TheDanceHandOffRunsItsActionOnceWhicheverEndComesFirst)
-{
+TEST_F(Placement, TheDanceHandOffRunsItsActionOnceWhicheverEndComesFirst) {
     struct Dance : IBoardDance {
         std::function<void()> end;
         int hidden = 0;
-        void Show(const std::array<CardItem*, 4>&, std::function<void()> onEnd) override { end = std::move(onEnd); }
+        void Show(const std::array<CardItem*, 4>&, std::function<void()> onEnd) override {
+            end = std::move(onEnd);
+        }
         void Hide() override { ++hidden; }
     } dance;
     struct Hud : IBoardHud {

@@ -25,8 +25,7 @@ const SpacingCase SPACING_CASES[] = {
     {"portrait phone, 19 cards", {1080, 2340}, true, 20, -40.0f, -90.0f},
 };
 
-TEST(Spacing, TheStepBelowACardFollowsTheScreenTheOrientationAndTheColumnLength)
-{
+TEST(Spacing, TheStepBelowACardFollowsTheScreenTheOrientationAndTheColumnLength) {
     for (const SpacingCase& c : SPACING_CASES) {
         rt::Engine engine(std::make_unique<rt::HeadlessBackend>(c.screen));
         BoardLinks::SetIsVertical([&] { return c.vertical; });
@@ -41,8 +40,7 @@ protected:
     LandscapeSpacing() : BoardFixture({1920, 1080}) {}
 };
 
-TEST_F(LandscapeSpacing, AColumnClosesUpOneTenthOfASecondAfterItsTenthCard)
-{
+TEST_F(LandscapeSpacing, AColumnClosesUpOneTenthOfASecondAfterItsTenthCard) {
     InitLoose();
     Settle(1.2);
     board->isNewGame = false;
@@ -67,8 +65,7 @@ TEST_F(LandscapeSpacing, AColumnClosesUpOneTenthOfASecondAfterItsTenthCard)
     EXPECT_EQ(Card(13)->transform->LocalPosition(), rt::Vector3(0, 0, 0));
 }
 
-TEST_F(LandscapeSpacing, TurningTheDeviceRecomputesEveryColumnEvenWhenNoneChanged)
-{
+TEST_F(LandscapeSpacing, TurningTheDeviceRecomputesEveryColumnEvenWhenNoneChanged) {
     InitLoose();
     Settle(1.2);
     Place(13, Column(2));

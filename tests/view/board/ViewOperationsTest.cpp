@@ -1,5 +1,4 @@
 #include "BoardFixture.h"
-
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "view/board/BlinkEffect.h"
@@ -13,8 +12,7 @@ namespace {
 
 using ViewOperations = BoardFixture;
 
-TEST_F(ViewOperations, TheDealFillsTheColumnsLeftToRightEveryThreeHundredthsAndFlipsEachTopOnArrival)
-{
+TEST_F(ViewOperations, TheDealFillsTheColumnsLeftToRightEveryThreeHundredthsAndFlipsEachTopOnArrival) {
     Init(OrderedDeck(), StandardContract());
     // Dealing order: the first starting card first, to column 0; then column 1 bottom up, and so on.
     std::vector<int> dealtAt(53, -1);
@@ -43,8 +41,8 @@ TEST_F(ViewOperations, TheDealFillsTheColumnsLeftToRightEveryThreeHundredthsAndF
     EXPECT_EQ(objects.speeds->currentSpeedType, SmoothMovementManager::Speed::Deal);
 }
 
-TEST_F(ViewOperations, AnUncoveredCardStartsItsFlipAfterTwoHundredthsOrAfterTwentyThreeDuringSolutionPlayback)
-{
+TEST_F(ViewOperations,
+       AnUncoveredCardStartsItsFlipAfterTwoHundredthsOrAfterTwentyThreeDuringSolutionPlayback) {
     const std::pair<bool, double> cases[] = {{false, 0.02}, {true, 0.23}};
     for (const auto& [solution, delay] : cases) {
         InitLoose();
@@ -66,8 +64,7 @@ TEST_F(ViewOperations, AnUncoveredCardStartsItsFlipAfterTwoHundredthsOrAfterTwen
     }
 }
 
-TEST_F(ViewOperations, TurningACardFaceDownIsInstant)
-{
+TEST_F(ViewOperations, TurningACardFaceDownIsInstant) {
     InitLoose();
     Card(7)->openCard(true);
     board->TurnCard(Card(7), false);
@@ -76,8 +73,7 @@ TEST_F(ViewOperations, TurningACardFaceDownIsInstant)
     EXPECT_TRUE(Card(7)->backImage->gameObject->ActiveSelf());
 }
 
-TEST_F(ViewOperations, TwoQuickShakesEndWhereTheFirstBegan)
-{
+TEST_F(ViewOperations, TwoQuickShakesEndWhereTheFirstBegan) {
     InitLoose();
     Card(7)->openCard(true);
     Place(7, Column(2));
@@ -92,8 +88,7 @@ TEST_F(ViewOperations, TwoQuickShakesEndWhereTheFirstBegan)
     EXPECT_FALSE(Card(7)->gameObject->GetComponent<CardShakerAnim>()->shake);
 }
 
-TEST_F(ViewOperations, ADrawTurnsTheCardUpOntoTheWasteAndItsUndoTurnsItDownAtOnceBackOntoTheStock)
-{
+TEST_F(ViewOperations, ADrawTurnsTheCardUpOntoTheWasteAndItsUndoTurnsItDownAtOnceBackOntoTheStock) {
     Init(OrderedDeck(), EmptyContract());
     StageView& view = *objects.stageView;
     EXPECT_EQ(view.ShiftDeck(true), 1);
@@ -110,8 +105,7 @@ TEST_F(ViewOperations, ADrawTurnsTheCardUpOntoTheWasteAndItsUndoTurnsItDownAtOnc
     EXPECT_EQ(Stock()->getChildestCard(), Card(1));
 }
 
-TEST_F(ViewOperations, ADrawFromAnEmptyStockLeavesBothBasesInPlace)
-{
+TEST_F(ViewOperations, ADrawFromAnEmptyStockLeavesBothBasesInPlace) {
     InitLoose();
     EXPECT_EQ(objects.deck->ShiftDeck(true), -100);
     EXPECT_EQ(objects.deck->ShiftDeck(false), -300);
@@ -121,8 +115,8 @@ TEST_F(ViewOperations, ADrawFromAnEmptyStockLeavesBothBasesInPlace)
     EXPECT_FALSE(Stock()->hasChildCard());
 }
 
-TEST_F(ViewOperations, RecyclingTheWastePutsTheFormerTopAtTheBottomOfTheStockFaceDownAndItsUndoRestoresTheFan)
-{
+TEST_F(ViewOperations,
+       RecyclingTheWastePutsTheFormerTopAtTheBottomOfTheStockFaceDownAndItsUndoRestoresTheFan) {
     InitLoose();
     for (int id : {1, 2, 3}) {
         Card(id)->openCard(true);
@@ -150,8 +144,7 @@ TEST_F(ViewOperations, RecyclingTheWastePutsTheFormerTopAtTheBottomOfTheStockFac
     EXPECT_FALSE(waste[0]->allowClick());
 }
 
-TEST_F(ViewOperations, AHintFliesTheWholeGroupToItsTargetAndSnapsItBack)
-{
+TEST_F(ViewOperations, AHintFliesTheWholeGroupToItsTargetAndSnapsItBack) {
     InitLoose();
     Card(13)->openCard(true);
     Card(12)->openCard(true);
@@ -175,8 +168,7 @@ TEST_F(ViewOperations, AHintFliesTheWholeGroupToItsTargetAndSnapsItBack)
     EXPECT_TRUE(Card(13)->allowClick());
 }
 
-TEST_F(ViewOperations, ViewCommandsFindTheirCardsByIdAndBlinkIgnoresUnknownIds)
-{
+TEST_F(ViewOperations, ViewCommandsFindTheirCardsByIdAndBlinkIgnoresUnknownIds) {
     InitLoose();
     StageView& view = *objects.stageView;
     EXPECT_THROW(view.ShakeCard(99), std::out_of_range);
@@ -188,8 +180,7 @@ TEST_F(ViewOperations, ViewCommandsFindTheirCardsByIdAndBlinkIgnoresUnknownIds)
     EXPECT_TRUE(Card(1)->gameObject->GetComponent<CardShakerAnim>()->shake);
 }
 
-TEST_F(ViewOperations, TheHighlightListTakesTheCardWithItsGroupAndIsClearedEvenWhenItHoldsADestroyedCard)
-{
+TEST_F(ViewOperations, TheHighlightListTakesTheCardWithItsGroupAndIsClearedEvenWhenItHoldsADestroyedCard) {
     InitLoose();
     Place(13, Column(0));
     Place(12, Card(13));
@@ -204,8 +195,7 @@ TEST_F(ViewOperations, TheHighlightListTakesTheCardWithItsGroupAndIsClearedEvenW
     EXPECT_TRUE(log.Contains("Detected null reference in blink cards. List forced cleared!"));
 }
 
-TEST_F(ViewOperations, ABlinkPulsesFromFaintToFullAndBackInHalfASecondEach)
-{
+TEST_F(ViewOperations, ABlinkPulsesFromFaintToFullAndBackInHalfASecondEach) {
     InitLoose();
     auto* blink = static_cast<BlinkEffect*>(Card(1)->blinkEffect.Get());
     Card(1)->openCard(true);
