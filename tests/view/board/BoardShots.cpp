@@ -104,6 +104,20 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     const std::vector<Shot> shots = {
         {"portrait-deal", PORTRAIT, 1, Deal},
+        {"tablet-portrait-deal", {1536, 2048}, 1, Deal},
+        {"landscape-4k-deal", {3840, 2160}, 0, Deal},
+        {"portrait-left-hand-waste", PORTRAIT, 2,
+         [](rt::Engine& engine, SolitaireStageViewHelperClass& board) {
+             GameSettings::Instance().isHandSet = true;
+             board.refreshOrientationLayout();
+             Deal(engine, board);
+             for (int i = 0; i < 4; ++i) {
+                 CardItem* card = board.GetStockStack()->getChildestCard();
+                 card->openCard(true);
+                 board.MoveCard(card, board.GetDeckStack()->getChildestCard(), true, nullptr);
+                 engine.StepSeconds(0.3);
+             }
+         }},
         {"landscape-deal", LANDSCAPE, 1, Deal},
         {"landscape-long-column", LANDSCAPE, 1,
          [](rt::Engine& engine, SolitaireStageViewHelperClass& board) {
