@@ -49,9 +49,7 @@ rt::Routine HideBottomPanelAnim::SnapAfterDelay()
 void HideBottomPanelAnim::SnapTo(const rt::Ref<rt::GameObject>& anchor)
 {
     if (anchor && targetPanel != nullptr) {
-        const rt::Vector3 at = anchor->Transform().Position();
-        const rt::Vector3 now = targetPanel->Position();
-        targetPanel->SetPosition({now.x, at.y, 0});
+        targetPanel->SetPosition(anchor->Transform().Position());
     }
 }
 

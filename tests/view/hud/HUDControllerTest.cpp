@@ -297,14 +297,20 @@ TEST_F(BottomPanelTest, SlidesTwoScreenHeightsASecondAndStopsOnItsAnchor)
     const float opened = panel.openedAnchor->Transform().Position().y;
     const float closed = panel.closedAnchor->Transform().Position().y;
     ASSERT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
+    // An anchor off to the side: the slide keeps its x, the end puts the panel exactly on the anchor.
+    const float startX = panel.targetPanel->Position().x;
+    rt::RectTransform& closedAnchor = panel.closedAnchor->Transform();
+    closedAnchor.SetPosition(closedAnchor.Position() + rt::Vector3{40, 0, 0});
 
     hud->ToggleBottomPanel();
     EXPECT_FALSE(hud->isBottomPanelShown);
     engine->StepFrames(1);
     EXPECT_NEAR(panel.targetPanel->Position().y, opened - 2 * 1920 * FRAME, 0.5);
+    EXPECT_FLOAT_EQ(panel.targetPanel->Position().x, startX);
     engine->StepFrames(10);
     EXPECT_FALSE(panel.anim);
     EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, closed);
+    EXPECT_FLOAT_EQ(panel.targetPanel->Position().x, closedAnchor.Position().x);
 
     services.calls.clear();
     hud->ToggleBottomPanel();
