@@ -86,7 +86,9 @@ void PopUpAnimator::Update() {
         return;
     }
     animationTime += rt::Time::DeltaTime() * SPEED;
-    if (animationTime > 1.0f) {
+    // Ends on the frame that reaches 1, also when it lands on 1 exactly (it does at 10, 20 or 25 frames a second):
+    // another frame would slide, and on the way out remove, the window below.
+    if (animationTime >= 1.0f) {
         animationTime = 1.0f;
         isAnimating = false;
     }

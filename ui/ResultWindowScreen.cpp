@@ -37,6 +37,10 @@ void ResultWindowScreen::Init(std::optional<ResultTextLineData> title, std::vect
 }
 
 rt::Routine ResultWindowScreen::Build() {
+    // The window is reused: the effect of an earlier best time would otherwise still show on this result.
+    if (eff_HighScrore != nullptr) {
+        eff_HighScrore->SetActive(false);
+    }
     if (isList) {
         Fill(listData, 0, currentScoreText, bestScoreText);
         Fill(listData, 1, currentTimeText, bestTimeText);

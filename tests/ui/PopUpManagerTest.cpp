@@ -3,6 +3,8 @@
 #include "runtime/platform/AssetNotFound.h"
 #include "ui/WindowSettings.h"
 
+#include <cmath>
+
 namespace {
 
 using PopUpManagerTest = PopUpFixture;
@@ -93,6 +95,36 @@ TEST_F(PopUpManagerTest, CloseDuringASlideRemovesTheSlidingWindowAndSlidesOutThe
     Settle();
     EXPECT_EQ(StackSize(), 0);
     EXPECT_FALSE(settingsWindow->ActiveSelf());
+}
+
+// At 10, 20 or 25 frames a second the slide's clock lands on exactly 1: the slide must still end there, so that
+// closing one window leaves the one below it alone and the next window opened does not drop a finished one.
+TEST_F(PopUpManagerTest, SlideEndingExactlyOnItsLastFrameTouchesOnlyItsOwnWindow) {
+    for (const double frame : {0.1, 0.05, 0.04}) {
+        SCOPED_TRACE(frame);
+        manager->ShowSettings();
+        engine->StepSeconds(0.5, frame);
+        rt::GameObject* settingsWindow = Top();
+        manager->ShowStats();
+        engine->StepFrames(static_cast<int>(std::lround(0.4 / frame)), frame);
+        ASSERT_EQ(StackSize(), 2);
+        EXPECT_FALSE(animator->IsAnimating()) << "the slide is over on its last frame";
+
+        manager->ShowRule();
+        engine->StepSeconds(0.5, frame);
+        ASSERT_EQ(StackSize(), 3) << "the finished slide of the statistics window is not cut short";
+        manager->Close();
+        engine->StepSeconds(0.5, frame);
+        manager->Close();
+        engine->StepSeconds(0.5, frame);
+        ASSERT_EQ(StackSize(), 1);
+        EXPECT_EQ(Top(), settingsWindow);
+        EXPECT_TRUE(settingsWindow->ActiveSelf());
+        EXPECT_FLOAT_EQ(settingsWindow->Transform().LocalPosition().x, 0.0f);
+        manager->Close();
+        engine->StepSeconds(0.5, frame);
+        EXPECT_EQ(StackSize(), 0);
+    }
 }
 
 TEST_F(PopUpManagerTest, CentralWindowAppearsInPlaceAndGoesAtOnce) {

@@ -151,6 +151,32 @@ TEST_F(ResultWindowsTest, HighScoreEffectPlaysHalfASecondLaterOnlyForAWonBestTim
     }
 }
 
+TEST_F(ResultWindowsTest, HighScoreEffectOfAnEarlierGameIsGoneFromTheNextResult) {
+    settings->isGameWon = true;
+    links->bestTime = true;
+    rt::GameObject* effect = manager->winNormalScreen->FindDescendant("HighScoreEffect");
+    manager->ShowResult(std::nullopt, Lines(), true, {{"New Game", 2, {}}});
+    Seconds(0.6);
+    ASSERT_TRUE(effect->ActiveSelf());
+    manager->Close();
+    Settle();
+
+    struct Case {
+        bool won;
+        bool bestTime;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "won " << c.won << " best " << c.bestTime);
+        settings->isGameWon = c.won;
+        links->bestTime = c.bestTime;
+        manager->ShowResult(std::nullopt, Lines(), c.won, {{"New Game", 2, {}}});
+        Seconds(0.6);
+        EXPECT_FALSE(effect->ActiveInHierarchy()) << "no new best time in this game";
+        manager->Close();
+        Settle();
+    }
+}
+
 TEST_F(ResultWindowsTest, ResultWindowScalesDownInLandscape) {
     rt::Screen::SetDeviceOrientationOverride(rt::DeviceOrientation::LandscapeLeft);
     manager->ShowResult(std::nullopt, Lines(), false, {{"New Game", 2, {}}});
