@@ -1,16 +1,17 @@
 #include "app/MatchResumeLink.h"
 
-#include "commands/CommandLinks.h"
+#include "persistence/ContinueModeGame.h"
 
 bool MatchResumeLink::LoadSuccess() const {
-    return CommandLinks::ContinueModeGame().IsLoadSuccess();
+    return ContinueModeGame::instance != nullptr && ContinueModeGame::instance->LoadSuccess();
 }
 
-void MatchResumeLink::SetLoadSuccess(bool) {
-    // The record in place reports its load complete by itself.
+void MatchResumeLink::SetLoadSuccess(bool value) {
+    if (ContinueModeGame::instance != nullptr)
+        ContinueModeGame::instance->SetLoadSuccess(value);
 }
 
 void MatchResumeLink::Install() {
     static MatchResumeLink link;
-    IMatchResume::SetLocator([] { return &link; });
+    IMatchResume::SetLocator([]() -> IMatchResume* { return ContinueModeGame::instance != nullptr ? &link : nullptr; });
 }

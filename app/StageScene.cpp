@@ -4,7 +4,7 @@
 #include "app/GameSound.h"
 #include "app/HUDServices.h"
 #include "app/HUDStage.h"
-#include "app/InterimMatchRecord.h"
+#include "app/MenuFlow.h"
 #include "app/MatchResumeLink.h"
 #include "app/SceneParts.h"
 #include "app/SkippedDance.h"
@@ -12,9 +12,9 @@
 #include "app/StageLayout.h"
 #include "app/StagePopUps.h"
 #include "app/WindowLinks.h"
-#include "commands/CommandLinks.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
+#include "persistence/ContinueModeScene.h"
 #include "runtime/Canvas.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
@@ -23,6 +23,7 @@
 #include "services/SoundButton.h"
 #include "services/SoundSettings.h"
 #include "stats/StatsSettings.h"
+#include "ui/MainMenuScene.h"
 #include "ui/PopUpScene.h"
 #include "ui/ResourcesContainer.h"
 #include "view/board/BoardLinks.h"
@@ -45,7 +46,6 @@ struct SceneLinks {
     HUDStage hudStage;
     HUDServices hudServices;
     SkippedDance dance;
-    InterimMatchRecord record;
 };
 
 SceneLinks& Links() {
@@ -89,8 +89,9 @@ StageManager* Game(const BoardScene::Objects& board, HUDController* hud) {
     BoardLinks::SetDance(&links.dance);
     HUDLinks::SetStage(manager, manager, &links.hudStage);
     HUDLinks::SetServices(&links.hudServices);
-    CommandLinks::SetContinueModeGame(&links.record);
     IWindowLinks::Replace(std::make_unique<WindowLinks>());
+    IMenuFlow::Replace(std::make_unique<MenuFlow>());
+    ContinueModeScene::Build(*manager, *board.board);
     return manager;
 }
 
@@ -133,6 +134,7 @@ void StageScene::Build() {
     HUDController* hud = HUDController::instance();
     AddButtonSounds(hud->gameObject->Root());
     StageManager* manager = Game(board, hud);
+    MainMenuScene::Build();
     PopUpScene::Build();
     rt::GameObject::Create("GameFlowDispatcher")->AddComponent<GameFlowDispatcher>(manager);
     LoadingOverlay();

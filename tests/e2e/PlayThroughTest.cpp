@@ -136,8 +136,8 @@ TEST_F(PlayThroughTest, DealDrawTapDragUndoAndHint) {
     EXPECT_NE(out.find("hit \"ButtonHint\""), std::string::npos) << out;
     EXPECT_EQ(Table(), before);
 
-    // The game was heard: the deal, card touches, the hint and the undo buttons.
-    for (const char* clip : {"startNew", "touchCard", "hintCard", "undoCard"})
+    // The game was heard: card touches, the hint and the undo buttons.
+    for (const char* clip : {"touchCard", "hintCard", "undoCard"})
         EXPECT_TRUE(WasPlayed(clip)) << clip;
 
     // The settings record holds the deal being played.
@@ -167,6 +167,8 @@ TEST_F(PlayThroughTest, TheStoredSolutionPlayedByHandWinsAndTheResultLeadsToANew
     EXPECT_EQ(Moves(), "Moves:0");
     EXPECT_EQ(TextOf("TextGameMode"), "WINNING");
     EXPECT_FALSE(Stage().managerLogic->isGameWin);
+    // A deal after the first one is dealt with its sound.
+    EXPECT_TRUE(WasPlayed("startNew"));
 }
 
 TEST_F(PlayThroughTest, SolutionPlaybackAtTripleSpeedEndsInTheDoneDialogAndRestartDealsTheSameCards) {
