@@ -9,6 +9,7 @@
 #include "view/board/BetweenDistanceCard.h"
 #include "view/board/BoardLayout.h"
 #include "view/board/BoardLinks.h"
+#include "view/board/BoardOrientation.h"
 #include "view/board/CardHeader.h"
 #include "view/board/CardItem.h"
 #include "view/board/CardItemsDeck.h"
@@ -54,6 +55,7 @@ BoardScene::Objects BoardScene::Build() {
     auto* scaler = canvas->AddComponent<rt::CanvasScaler>();
     scaler->SetReferenceResolution(BoardLayout::PORTRAIT_REFERENCE);
     canvas->AddComponent<rt::Canvas>()->SetSortingOrder(CANVAS_SORTING_ORDER);
+    canvas->AddComponent<BoardOrientation>();
     objects.canvas = canvas;
 
     rt::GameObject* background = rt::GameObject::Create("Background", canvas);

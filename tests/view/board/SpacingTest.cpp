@@ -82,5 +82,24 @@ TEST_F(LandscapeSpacing, TurningTheDeviceRecomputesEveryColumnEvenWhenNoneChange
     EXPECT_NEAR(Card(3)->transform->LocalPosition().y, -891.0f / 12.0f, 0.01f);
 }
 
+using Turning = BoardFixture;
+
+TEST_F(Turning, OneSecondAfterTheDeviceTurnsThePilesMoveAndEveryColumnIsSpacedAgain)
+{
+    Init(OrderedDeck(), StandardContract());
+    Settle(2);
+    headless->Resize({1920, 1080});
+    engine->StepSeconds(0.5);
+    // Still the portrait places: the foundations in a row.
+    EXPECT_EQ(Foundation(0)->transform->Position().y, Foundation(3)->transform->Position().y);
+    engine->StepSeconds(1.5);
+    EXPECT_FALSE(BoardLinks::IsVertical());
+    // Landscape: the foundations stand in one column at the side.
+    EXPECT_EQ(Foundation(0)->transform->Position().x, Foundation(3)->transform->Position().x);
+    EXPECT_GT(Foundation(0)->transform->Position().y, Foundation(3)->transform->Position().y);
+    EXPECT_EQ(Column(6)->getChildCardsList().size(), 7u);
+    EXPECT_EQ(Column(6)->getChildestCard()->transform->LocalPosition(), rt::Vector3(0, -40, 0));
+}
+
 } // namespace
 } // namespace board_test
