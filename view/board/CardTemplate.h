@@ -22,9 +22,9 @@ public:
     static constexpr rt::Vector2 ICON_TOP_RIGHT{16, 7};
     static constexpr rt::Vector2 ICON_SIZE{42, 42};
     // The salute burst.
-    static constexpr float SALUTE_PARTICLE_SIZE_MIN = 26;
-    static constexpr float SALUTE_PARTICLE_SIZE_MAX = 46;
-    static constexpr int SALUTE_BURST = 18;
+    static constexpr float SALUTE_PARTICLE_SIZE_MIN = 44;
+    static constexpr float SALUTE_PARTICLE_SIZE_MAX = 76;
+    static constexpr int SALUTE_BURST = 24;
 
     static CardItem* Build(rt::GameObject* parent);
 };

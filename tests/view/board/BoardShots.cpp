@@ -144,6 +144,13 @@ int main(int argc, char** argv) {
                  engine.StepFrames(1);
              }
          }},
+        {"salute", PORTRAIT, 0,
+         [](rt::Engine& engine, SolitaireStageViewHelperClass& board) {
+             Deal(engine, board);
+             CardItem* top = board.tableuStacks[3]->getChildestCard();
+             board.MoveCard(top, board.foundationStacks[1]->getChildestCard(), true, nullptr);
+             engine.StepSeconds(0.45);
+         }},
         {"faces-classic", PORTRAIT, 0, Spread},
         {"faces-large-index", PORTRAIT, 1, Spread},
         {"faces-four-colour", PORTRAIT, 2, Spread},
