@@ -9,7 +9,12 @@
 #include "runtime/Random.h"
 #include "runtime/Text.h"
 #include "runtime/platform/DataFolder.h"
+#include "game/StageManager.h"
+#include "runtime/platform/AudioMixer.h"
+#include "runtime/platform/SilentAudioMixer.h"
 #include "view/board/CardItem.h"
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <sstream>
@@ -21,7 +26,22 @@ namespace {
 
 constexpr rt::Vector2 SCREEN{540, 960};
 constexpr std::uint64_t SEED = 1;
-constexpr int STOCK_ID = -100;
+constexpr int BASES[] = {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111};
+
+const CardItem* CardOn(const rt::GameObject* object) {
+    const auto* card = object->GetComponent<CardItem>();
+    return card != nullptr && !card->isRoot ? card : nullptr;
+}
+
+void DescribePile(const rt::GameObject* object, int below, std::string& table) {
+    int base = below;
+    if (const CardItem* card = CardOn(object)) {
+        table += ' ' + std::to_string(card->Id) + (card->isOppened ? "/" : "-/") + std::to_string(below);
+        base = card->Id;
+    }
+    for (int i = 0; i < object->ChildCount(); ++i)
+        DescribePile(object->Child(i), base, table);
+}
 
 } // namespace
 
@@ -32,7 +52,16 @@ void GameSession::SetUp() {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     rt::platform::DataFolder::SetOverride(dataDir);
-    previousStore = rt::platform::PreferenceStore::ReplaceCurrent(rt::platform::PreferenceStore::OpenDefault());
+}
+
+void GameSession::StartGame() {
+    // A new process reads its store and its settings afresh.
+    auto store = rt::platform::PreferenceStore::OpenDefault();
+    if (!storeReplaced)
+        previousStore = rt::platform::PreferenceStore::ReplaceCurrent(std::move(store));
+    else
+        rt::platform::PreferenceStore::ReplaceCurrent(std::move(store));
+    storeReplaced = true;
     GameSettings::SetInstance(nullptr);
     rt::Random::Seed(SEED);
     engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(SCREEN));
@@ -40,9 +69,15 @@ void GameSession::SetUp() {
     engine->LoadSceneNow(SceneRegistry::FIRST_SCENE);
 }
 
+void GameSession::QuitGame() {
+    rt::platform::PreferenceStore::Current().Save();
+    engine.reset();
+}
+
 void GameSession::TearDown() {
     engine.reset();
-    rt::platform::PreferenceStore::ReplaceCurrent(std::move(previousStore));
+    if (storeReplaced)
+        rt::platform::PreferenceStore::ReplaceCurrent(std::move(previousStore));
     rt::platform::DataFolder::SetOverride(std::nullopt);
     std::filesystem::remove_all(dataDir);
 }
@@ -116,4 +151,66 @@ void GameSession::PlayStep(int action, int idFrom, int idTo) {
         return;
     }
     Wait(SETTLE_SECONDS);
+}
+
+StageManager& GameSession::Stage() {
+    return *StageManager::Instance();
+}
+
+std::array<std::string, 2> GameSession::Deal() {
+    return GameSettings::Instance().calendarData;
+}
+
+int GameSession::ParentId(int id) const {
+    rt::GameObject* card = Find(CardName(id));
+    rt::GameObject* parent = card != nullptr ? card->Parent() : nullptr;
+    const CardItem* below = parent != nullptr ? parent->GetComponent<CardItem>() : nullptr;
+    return below != nullptr ? below->Id : 0;
+}
+
+ContractCommand GameSession::FreeMove() const {
+    for (const ContractCommand& hint : Stage().GetHints()) {
+        if (hint.action != ContractCommand::State::Move)
+            continue;
+        rt::GameObject* card = Find(CardName(hint.idFrom));
+        bool covered = false;
+        for (int i = 0; card != nullptr && i < card->ChildCount(); ++i)
+            covered = covered || CardOn(card->Child(i)) != nullptr;
+        if (!covered)
+            return hint;
+    }
+    return ContractCommand{};
+}
+
+bool GameSession::StockIsEmpty() const {
+    rt::GameObject* stock = Find(CardName(STOCK_ID));
+    for (int i = 0; stock != nullptr && i < stock->ChildCount(); ++i)
+        if (CardOn(stock->Child(i)) != nullptr)
+            return false;
+    return true;
+}
+
+std::string GameSession::Table() const {
+    std::string table;
+    for (const int base : BASES) {
+        table += '|';
+        if (rt::GameObject* pile = Find(CardName(base)))
+            DescribePile(pile, base, table);
+    }
+    return table;
+}
+
+std::vector<std::string> GameSession::Played() {
+    std::vector<std::string> names;
+    const auto* mixer = dynamic_cast<const rt::platform::SilentAudioMixer*>(&rt::platform::AudioMixer::Current());
+    if (mixer == nullptr)
+        return names;
+    for (const auto& play : mixer->Plays())
+        names.push_back(play.clipName);
+    return names;
+}
+
+bool GameSession::WasPlayed(const std::string& clip) {
+    const auto names = Played();
+    return std::find(names.begin(), names.end(), clip) != names.end();
 }

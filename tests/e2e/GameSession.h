@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ContractCommand.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/Vector2.h"
@@ -9,18 +10,31 @@
 
 #include <filesystem>
 #include <memory>
+#include <array>
 #include <string>
+#include <vector>
 
 // The whole game in this process, headless, on a fresh data folder, driven by automation-driver script lines
 // and by real pointer events. For plays that a fixed script cannot know in advance: the moves are chosen from
 // the live table, and a card under others is taken by the strip of it that shows.
+class StageManager;
+
 class GameSession : public ::testing::Test {
 protected:
     static constexpr float SETTLE_SECONDS = 0.5f;
+    static constexpr float DEAL_SECONDS = 2.5f;
     static constexpr int DRAG_STEPS = 12;
+    static constexpr int STOCK_ID = -100;
+    static constexpr int MAX_DRAWS = 30;
+    static constexpr const char* TAP_STOCK = "tap \"Card id: -100\"\nwait 0.5\n";
 
     void SetUp() override;
     void TearDown() override;
+
+    // Starts the game on the data folder, as a new process would (the first start finds it empty).
+    void StartGame();
+    // Quits as the app does: the preferences saved, every object gone.
+    void QuitGame();
 
     // Runs driver lines; the test fails when one of them fails. Answers what they printed.
     std::string Run(const std::string& lines);
@@ -39,9 +53,24 @@ protected:
     // Plays a contract command of a stored solution the way a player would.
     void PlayStep(int action, int idFrom, int idTo);
 
+    static StageManager& Stage();
+    static std::array<std::string, 2> Deal();
+    std::string Moves() const { return TextOf("TextMoves"); }
+    // The card that a card lies on, or 0 when it lies on nothing.
+    int ParentId(int id) const;
+    // A move the rules allow now, of a card with no other card on it, that a hint would show.
+    SolitaireEngine::ContractCommand FreeMove() const;
+    bool StockIsEmpty() const;
+    // Every pile from its base: each card with the card or base it lies on, a minus sign for a card face down.
+    std::string Table() const;
+    // The clips played so far (headless, the mixer only writes them down).
+    static std::vector<std::string> Played();
+    static bool WasPlayed(const std::string& clip);
+
     std::unique_ptr<rt::Engine> engine;
     std::filesystem::path dataDir;
 
 private:
     std::unique_ptr<rt::platform::PreferenceStore> previousStore;
+    bool storeReplaced = false;
 };

@@ -2,12 +2,8 @@
 #include "engine/ContractCommand.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
-#include "runtime/platform/AudioMixer.h"
-#include "runtime/platform/SilentAudioMixer.h"
 #include "tests/e2e/GameSession.h"
-#include "view/board/CardItem.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,80 +11,17 @@ namespace {
 
 using SolitaireEngine::ContractCommand;
 
-constexpr float DEAL_SECONDS = 2.5f;
-constexpr int MAX_DRAWS = 30;
-constexpr const char* TAP_STOCK = "tap \"Card id: -100\"\nwait 0.5\n";
 
 class PlayThroughTest : public GameSession {
 protected:
     void SetUp() override {
         GameSession::SetUp();
+        StartGame();
         Wait(DEAL_SECONDS);
         ASSERT_NE(StageManager::Instance(), nullptr);
         ASSERT_TRUE(StageManager::Instance()->solitaire);
     }
 
-    static StageManager& Stage() { return *StageManager::Instance(); }
-    static std::array<std::string, 2> Deal() { return GameSettings::Instance().calendarData; }
-
-    // The card that a card lies on, or 0 when it lies on nothing.
-    int ParentId(int id) const {
-        rt::GameObject* card = Find(CardName(id));
-        rt::GameObject* parent = card != nullptr ? card->Parent() : nullptr;
-        const CardItem* below = parent != nullptr ? parent->GetComponent<CardItem>() : nullptr;
-        return below != nullptr ? below->Id : 0;
-    }
-
-    // A move the rules allow now, of a card with no other card on it, that a hint would show.
-    ContractCommand FreeMove() const {
-        for (const ContractCommand& hint : Stage().GetHints()) {
-            if (hint.action != ContractCommand::State::Move)
-                continue;
-            rt::GameObject* card = Find(CardName(hint.idFrom));
-            bool covered = false;
-            for (int i = 0; card != nullptr && i < card->ChildCount(); ++i)
-                covered = covered || (card->Child(i)->GetComponent<CardItem>() != nullptr);
-            if (!covered)
-                return hint;
-        }
-        return ContractCommand{};
-    }
-
-    std::string Moves() const { return TextOf("TextMoves"); }
-
-    // The clips played so far (headless, the mixer only writes them down).
-    static std::vector<std::string> Played() {
-        std::vector<std::string> names;
-        const auto* mixer = dynamic_cast<const rt::platform::SilentAudioMixer*>(&rt::platform::AudioMixer::Current());
-        if (mixer == nullptr)
-            return names;
-        for (const auto& play : mixer->Plays())
-            names.push_back(play.clipName);
-        return names;
-    }
-    static bool WasPlayed(const std::string& clip) {
-        const auto names = Played();
-        return std::find(names.begin(), names.end(), clip) != names.end();
-    }
-
-    // Every pile from its base up: card ids, a minus sign for a card face down.
-    std::string Table() const {
-        std::string table;
-        for (int base : {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111}) {
-            table += '|';
-            for (const CardItem* card = Top(Find(CardName(base))); card != nullptr; card = Top(card->gameObject))
-                table += (card->isOppened ? " " : " -") + std::to_string(card->Id);
-        }
-        return table;
-    }
-
-    // The card lying directly on an object, if any.
-    static const CardItem* Top(const rt::GameObject* below) {
-        for (int i = 0; below != nullptr && i < below->ChildCount(); ++i)
-            if (const auto* card = below->Child(i)->GetComponent<CardItem>(); card != nullptr && !card->isRoot)
-                return card;
-        return nullptr;
-    }
 };
 
 TEST_F(PlayThroughTest, DealDrawTapDragUndoAndHint) {

@@ -1,0 +1,161 @@
+#include "calendar/CalendarParser.h"
+#include "game/StageManager.h"
+#include "tests/e2e/GameSession.h"
+
+#include <fstream>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using SolitaireEngine::ContractCommand;
+
+constexpr float LOAD_STEP_SECONDS = 0.1f;
+constexpr int LOAD_STEPS = 100;
+constexpr int ACTIONS = 10;
+constexpr int MAX_ACTIONS = 60;
+constexpr int CHILD_TIMEOUT_MS = 120000;
+
+// What a game in progress shows: the table, the read-outs and how many steps undo can take back.
+struct Progress {
+    std::string dealt;
+    std::string table;
+    std::string moves;
+    std::string score;
+    int steps = 0;
+};
+
+class ResumeTest : public GameSession {
+protected:
+    void StartAndWaitLoaded() {
+        StartGame();
+        for (int i = 0; i < LOAD_STEPS && Find("LoadingScene") != nullptr; ++i)
+            Wait(LOAD_STEP_SECONDS);
+        ASSERT_EQ(Find("LoadingScene"), nullptr) << "the table never finished loading";
+        Wait(DEAL_SECONDS);
+    }
+
+    int MovesCount() const { return std::stoi(Moves().substr(Moves().find(':') + 1)); }
+
+    // At least ten accepted actions with every kind among them: draws, a recycle, moves by tap and by drop, and
+    // an undo last. Answers the table and how many steps are left to undo.
+    Progress PlayMixed() {
+        Progress progress;
+        progress.dealt = Table();
+        enum Kind { Draw, Tap, Drop };
+        const Kind schedule[] = {Draw, Tap, Draw, Drop};
+        int taps = 0, drops = 0, recycles = 0, accepted = 0;
+        for (int i = 0; i < MAX_ACTIONS && (accepted < ACTIONS || taps == 0 || drops == 0 || recycles == 0); ++i) {
+            const int before = MovesCount();
+            const ContractCommand move = FreeMove();
+            Kind kind = schedule[i % std::size(schedule)];
+            if (kind != Draw && move.action != ContractCommand::State::Move)
+                kind = Draw;
+            if (kind == Draw && StockIsEmpty() && recycles > 0)
+                continue;
+            const bool recycle = kind == Draw && StockIsEmpty();
+            if (kind == Tap) {
+                Run("tap \"" + CardName(move.idFrom) + "\"\nwait 0.5\n");
+            } else if (kind == Drop) {
+                DragCard(move.idFrom, move.idTo);
+                Wait(SETTLE_SECONDS);
+            } else {
+                Run(TAP_STOCK);
+            }
+            if (MovesCount() == before)
+                continue;
+            ++accepted;
+            taps += kind == Tap;
+            drops += kind == Drop;
+            recycles += recycle;
+        }
+        EXPECT_GT(taps, 0);
+        EXPECT_GT(drops, 0) << "no drop found in this deal";
+        EXPECT_GT(recycles, 0);
+        Run("tap ButtonUndo\nwait 0.5\n");
+        progress.steps = accepted - 1;
+        Wait(SETTLE_SECONDS);
+        progress.table = Table();
+        progress.moves = Moves();
+        progress.score = TextOf("TextScore");
+        return progress;
+    }
+
+    // The table as it was left, the read-outs going on from there, and undo back to the deal.
+    void ExpectResumed(const Progress& left) {
+        EXPECT_EQ(Table(), left.table);
+        EXPECT_EQ(Moves(), left.moves);
+        EXPECT_EQ(TextOf("TextScore"), left.score);
+        EXPECT_NE(TextOf("TextTime"), "Time:00:00");
+        for (int i = 0; i < left.steps; ++i)
+            Run("tap ButtonUndo\nwait 0.5\n");
+        EXPECT_EQ(Table(), left.dealt);
+    }
+};
+
+TEST_F(ResumeTest, AGameQuitInPlayComesBackCardForCardAndUndoesToTheDeal) {
+    StartAndWaitLoaded();
+    const Progress left = PlayMixed();
+    QuitGame();
+
+    StartAndWaitLoaded();
+    ExpectResumed(left);
+}
+
+TEST_F(ResumeTest, AGameKilledRightAfterItsLastActionComesBackTheSame) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const std::filesystem::path record = dataDir / "left.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        StartAndWaitLoaded();
+        const Progress left = PlayMixed();
+        if (HasFailure())
+            ::_exit(1);
+        std::ofstream(record) << left.dealt << '\n' << left.table << '\n' << left.moves << '\n' << left.score << '\n'
+                              << left.steps << '\n';
+        const char settled = 's';
+        [[maybe_unused]] const auto written = ::write(ready[1], &settled, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    char settled = 0;
+    const bool signalled = ::poll(&wait, 1, CHILD_TIMEOUT_MS) == 1 && ::read(ready[0], &settled, 1) == 1;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ASSERT_TRUE(signalled) << "the first run did not get through its play";
+
+    Progress left;
+    std::ifstream in(record);
+    std::getline(in, left.dealt);
+    std::getline(in, left.table);
+    std::getline(in, left.moves);
+    std::getline(in, left.score);
+    in >> left.steps;
+    StartAndWaitLoaded();
+    ExpectResumed(left);
+}
+
+TEST_F(ResumeTest, AfterAWinTheNextStartDealsANewGame) {
+    StartAndWaitLoaded();
+    const auto won = Deal();
+    for (const ContractCommand& step : CalendarParser::SolutionCommandsParse(won[1]))
+        PlayStep(static_cast<int>(step.action), step.idFrom, step.idTo);
+    ASSERT_TRUE(Stage().managerLogic->isGameWin);
+    Wait(6);
+    QuitGame();
+
+    StartAndWaitLoaded();
+    EXPECT_NE(Deal()[0], won[0]);
+    EXPECT_EQ(Moves(), "Moves:0");
+    EXPECT_FALSE(Stage().managerLogic->isGameWin);
+}
+
+} // namespace
