@@ -1,6 +1,7 @@
 #include "view/board/SolitaireStageViewHelperClass.h"
 
 #include "calendar/CalendarIOManager.h"
+#include "game/StageManager.h"
 #include "game/ICardActions.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PlayerPrefAPI.h"
