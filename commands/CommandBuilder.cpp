@@ -37,11 +37,17 @@ CommandBuilder::CommandBuilder(SolitaireEngine::Solitaire& game, IManagerBaseCom
 std::unique_ptr<ICommand> CommandBuilder::CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where,
                                                                                 int id_view_parent, bool isOpen,
                                                                                 bool anim) {
+    return CreateMoveCardAndTryOpenParentCommand(id_who, id_where, id_view_parent, isOpen, anim,
+                                                 solitaire.ShouldOpenDownCard(id_who));
+}
+
+std::unique_ptr<ICommand> CommandBuilder::CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where,
+                                                                                int id_view_parent, bool isOpen,
+                                                                                bool anim, int uncovered) {
     const int parent_id = solitaire.GetParentID(id_who);
     std::unique_ptr<ICommand> logic = std::make_unique<MoveCardSolitCommand>(manager, id_who, id_where, parent_id);
     std::unique_ptr<ICommand> view = std::make_unique<MoveCardCommand>(viewer, id_who, id_where, id_view_parent, anim);
 
-    const int uncovered = solitaire.ShouldOpenDownCard(id_who);
     if (uncovered != SolitaireEngine::Data::NULL_CARD) {
         // The engine's turn inverts the face, so it is added only for a card that is face down now; otherwise the
         // engine would hide a card that the board keeps face up.

@@ -29,6 +29,9 @@ public:
     // view and isOpen whether that card is face up now.
     std::unique_ptr<ICommand> CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where, int id_view_parent,
                                                                     bool isOpen, bool anim);
+    // The same, with the card that the move uncovers given (NULL_CARD for none) instead of read from the board.
+    std::unique_ptr<ICommand> CreateMoveCardAndTryOpenParentCommand(int id_who, int id_where, int id_view_parent,
+                                                                    bool isOpen, bool anim, int uncovered);
     std::unique_ptr<ICommand> CreateUnitarMoveCommand(int id_who, int id_where, int id_view_parent, bool anim);
     std::unique_ptr<ICommand> CreateUnitarTurnCardCommand(int id_who);
     std::unique_ptr<ICommand> CreateShiftDeckCommand();

@@ -248,10 +248,21 @@ void StageManager::CreateCommand(int id, int near_id, int parent_id, int command
     } else if (commandCase == REPLAY_DRAW) {
         executor.Execute(commandBuilder->CreateShiftDeckCommand(parent_id), true);
     } else if (commandCase == REPLAY_MOVE) {
-        executor.Execute(commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true),
-                         true);
+        executor.Execute(
+            commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true, EngineUncovered(id)),
+            true);
     }
     isReplaying = false;
+}
+
+int StageManager::EngineUncovered(int id) const {
+    // The board's cards still wait for the snapshot, so the rules engine's own table says what a move uncovers.
+    const SolitaireEngine::TableBoard table(solitaire->GetData());
+    const auto card = table.FindObject(id);
+    if (!card || card->isRoot) return SolitaireEngine::Data::NULL_CARD;
+    const auto under = table.FindObject(card->parentId);
+    if (!under || under->isRoot || under->isOpened) return SolitaireEngine::Data::NULL_CARD;
+    return under->id;
 }
 
 // ---- The rules side of the commands ----

@@ -157,6 +157,8 @@ private:
     const SolitaireEngine::IBoard& Board() const;
     bool IsParentOpen(int parent_id) const;
     void PlayerMove(int id, int destination, int parent_id);
+    // The face-down card that moving `id` uncovers on the rules engine's table, or NULL_CARD.
+    int EngineUncovered(int id) const;
 
     StageLinks links;
     std::unique_ptr<SolitaireEngine::TableBoard> tableBoard;

@@ -1,0 +1,267 @@
+#include "calendar/SolutionAsset.h"
+#include "commands/CommandLinks.h"
+#include "commands/CommandListUpdater.h"
+#include "game/DebugGame.h"
+#include "game/StageManager.h"
+#include "persistence/ContinueModeGame.h"
+#include "persistence/ContinueModeScene.h"
+#include "persistence/GameProgress.h"
+#include "persistence/PlayerPrefAPI.h"
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "runtime/HeadlessBackend.h"
+#include "runtime/platform/Log.h"
+#include "runtime/platform/MemoryPreferenceBacking.h"
+#include "runtime/platform/PreferenceStore.h"
+#include "runtime/platform/TextResource.h"
+#include "stats/StatsSettings.h"
+#include "tests/game/StageFixture.h"
+#include "view/board/BoardLinks.h"
+#include "view/board/BoardScene.h"
+#include "view/board/CardItem.h"
+#include "view/board/CardItemsDeck.h"
+#include "view/board/SolitaireStageViewHelperClass.h"
+#include "view/board/StageView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using SolitaireEngine::ContractCommand;
+using SolitaireEngine::IDebugCardInfo;
+using Disk = rt::platform::PreferenceBacking::Values;
+
+// The running numbers the board saves with each settled card.
+class StageStatus : public IBoardGameStatus {
+public:
+    int Moves() const override { return stage ? stage->managerLogic->moves : 0; }
+    int ClockSeconds() const override { return stage ? static_cast<int>(stage->managerLogic->timer) : 0; }
+    int Score() const override { return stage ? stage->managerLogic->score : 0; }
+    StageManager* stage = nullptr;
+};
+
+std::string Line(const std::string& text) {
+    return !text.empty() && text.back() == '\r' ? text.substr(0, text.size() - 1) : text;
+}
+
+// A table card by card, in id order, as readable lines.
+std::vector<std::string> Dump(std::vector<IDebugCardInfo> cards) {
+    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    std::vector<std::string> lines;
+    for (const auto& card : cards) lines.push_back(card.ToString());
+    return lines;
+}
+
+// One run of the app on a data folder: start-up, the table scene with the real board, stage manager,
+// consistency checks and match-resume record, and the first deal (or the rebuild of the saved match).
+class AppRun {
+public:
+    explicit AppRun(const Disk& disk, bool drawThree) {
+        auto owned = std::make_unique<rt::platform::MemoryPreferenceBacking>(disk);
+        backing = owned.get();
+        previousStore = rt::platform::PreferenceStore::ReplaceCurrent(
+            std::make_unique<rt::platform::PreferenceStore>(std::move(owned)));
+        engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(rt::Vector2{1080, 1920}));
+        settings = GameSettings::FromAssetJson(rt::platform::TextResource::Load("GameSettings.json"));
+        GameSettings::SetInstance(settings);
+        GameProgress([] { return LocalDate{2026, 3, 14}; }, [] { return std::string("device-id"); }).InitPlayerPref();
+        settings->isOneCardSet = !drawThree;
+        settings->isAutoTapMoveSet = true;
+        settings->isStandardSet = true;
+        if (settings->calendarData[0].empty()) {
+            // The first prepared deal of the draw mode, so that every run of the test plays the same game.
+            SolutionAsset asset(drawThree ? settings->textAssetThreeCards.Text() : settings->textAssetOneCard.Text());
+            settings->calendarData = {Line(asset.TxtLines().at(0)), Line(asset.TxtLines().at(1))};
+        }
+        stats = std::make_unique<StatsSettings>();
+
+        objects = BoardScene::Build();
+        board = objects.board;
+        rt::GameObject::Create("Updater")->AddComponent<CommandListUpdater>();
+        debug = rt::GameObject::Create("Debug")->AddComponent<DebugGame>();
+        StageLinks links;
+        links.viewer = objects.stageView;
+        links.view = board;
+        links.hud = &scene;
+        links.sound = &scene;
+        links.popUps = &scene;
+        links.board = board;
+        links.boardDebug = board;
+        stage = rt::GameObject::Create(StageManager::OBJECT_NAME)->AddComponent<StageManager>(links);
+        board->manager = stage;
+        objects.deck->manager = stage;
+        status.stage = stage;
+        BoardLinks::SetGameStatus(&status);
+        record = ContinueModeScene::Build(*stage, *board);
+
+        engine->StepFrames(1);
+        stage->OnNewGame();
+        // Deal or rebuild, the start-up guard and the consistency checker's first look.
+        engine->StepSeconds(3.5);
+    }
+
+    ~AppRun() {
+        engine.reset();
+        CommandLinks::SetContinueModeGame(nullptr);
+        BoardLinks::SetMatchRecord(nullptr);
+        BoardLinks::SetGameStatus(nullptr);
+        stats.reset();
+        GameSettings::SetInstance(nullptr);
+        rt::platform::PreferenceStore::ReplaceCurrent(std::move(previousStore));
+    }
+
+    // What has reached the disk: all a killed process leaves behind.
+    Disk Committed() const { return backing->Committed(); }
+    // A normal close, which commits what is pending.
+    Disk Closed() {
+        rt::platform::PreferenceStore::Current().Save();
+        return backing->Committed();
+    }
+
+    void Settle() { engine->StepSeconds(1.2); }
+    std::vector<std::string> BoardCards() const { return Dump(board->GetAllCards()); }
+    std::vector<std::string> EngineCards() const { return Dump(stage->solitaire->GetAllCards()); }
+
+    void Tap(int id) {
+        board->clickByCard(board->getCardById(id));
+        ++done["tap"];
+    }
+    void Drop(int id, int onto) {
+        board->isNewGame = false;
+        stage->OnDropCard(id, board->getCardById(id)->parentCard->Id, {onto}, nullptr);
+        ++done["drop"];
+    }
+    void Stock() {
+        const bool empty = stage->solitaire->IsDeckEmpty();
+        objects.deck->OnStockTouched();
+        ++done[empty ? "recycle" : "draw"];
+    }
+    void Undo() {
+        stage->OnUndoPressed();
+        ++done["undo"];
+    }
+
+    // Plays `count` actions of every kind in turn where the table allows: tap move, drop, draw or recycle, undo;
+    // the stock has three turns in six, so that the waste is recycled in either draw mode.
+    void Play(int count) {
+        for (int i = 0; i < count; ++i) {
+            std::vector<ContractCommand> moves;
+            for (const auto& hint : stage->GetHints()) {
+                if (hint.Action() == ContractCommand::State::Move) moves.push_back(hint);
+            }
+            const int kind = i % 6;
+            if (kind == 5 && stage->executor.HasCommands()) {
+                Undo();
+            } else if (kind == 0 && !moves.empty()) {
+                Tap(moves.front().IdFrom());
+            } else if (kind == 2 && !moves.empty()) {
+                Drop(moves.front().IdFrom(), moves.front().IdTo());
+            } else {
+                Stock();
+            }
+            Settle();
+        }
+    }
+
+    std::unique_ptr<rt::Engine> engine;
+    std::shared_ptr<GameSettings> settings;
+    std::unique_ptr<StatsSettings> stats;
+    BoardScene::Objects objects;
+    SolitaireStageViewHelperClass* board = nullptr;
+    DebugGame* debug = nullptr;
+    StageManager* stage = nullptr;
+    ContinueModeGame* record = nullptr;
+    RecordingScene scene;
+    StageStatus status;
+    std::map<std::string, int> done;
+
+private:
+    rt::platform::MemoryPreferenceBacking* backing = nullptr;
+    std::unique_ptr<rt::platform::PreferenceStore> previousStore;
+};
+
+class ResumeFlowTest : public ::testing::TestWithParam<bool> {};
+
+// Play, close (or be killed), start again: the same table on the board and in the rules engine, the numbers
+// carried on, and undo back to the deal on both.
+TEST_P(ResumeFlowTest, AMatchSurvivesARestartAndUndoesBackToTheDeal) {
+    const bool killed = GetParam();
+    for (const bool drawThree : {false, true}) {
+        SCOPED_TRACE(drawThree ? "Draw 3" : "Draw 1");
+        Disk disk;
+        std::vector<std::string> dealt, played;
+        StatusInMatch saved;
+        std::size_t history = 0;
+        {
+            AppRun first(disk, drawThree);
+            dealt = first.BoardCards();
+            first.Play(drawThree ? 40 : 90);
+            for (const char* kind : {"tap", "drop", "draw", "recycle", "undo"}) EXPECT_GE(first.done[kind], 1) << kind;
+            ASSERT_EQ(first.debug->MachedCardsCount(), DebugGame::CARD_COUNT);
+            played = first.BoardCards();
+            ASSERT_NE(played, dealt);
+            // The status saved when the last card settled: the clock and its time penalty have run on since.
+            saved = first.record->statusInMatch;
+            EXPECT_EQ(saved.move, first.stage->managerLogic->moves);
+            EXPECT_NEAR(saved.timer, first.stage->managerLogic->timer, 3.0);
+            history = first.record->dataUserClickCard.dataCardResumes.size();
+            disk = killed ? first.Committed() : first.Closed();
+        }
+        AppRun second(disk, drawThree);
+        EXPECT_TRUE(second.record->LoadSuccess());
+        EXPECT_EQ(second.BoardCards(), played);
+        EXPECT_EQ(second.EngineCards(), played);
+        EXPECT_EQ(second.debug->MachedCardsCount(), DebugGame::CARD_COUNT);
+        EXPECT_EQ(second.stage->managerLogic->moves, saved.move);
+        EXPECT_EQ(static_cast<int>(second.stage->managerLogic->timer), saved.timer);
+        EXPECT_EQ(second.stage->managerLogic->score, saved.score);
+        EXPECT_EQ(second.scene.shownMoves, saved.move);
+        EXPECT_EQ(second.scene.shownTime, saved.timer);
+
+        rt::platform::Log::Write("UNDO PHASE");
+        for (std::size_t i = 0; i < history; ++i) {
+            second.Undo();
+            second.Settle();
+        }
+        EXPECT_FALSE(second.stage->executor.HasCommands());
+        EXPECT_EQ(second.BoardCards(), dealt);
+        EXPECT_EQ(second.EngineCards(), dealt);
+        EXPECT_EQ(second.debug->MachedCardsCount(), DebugGame::CARD_COUNT);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedOrKilled, ResumeFlowTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Killed" : "Closed"; });
+
+TEST(ResumeFlowStartTest, AGameClosedBeforeItsFirstTouchOrAfterAWinDealsAgain) {
+    Disk disk;
+    std::vector<std::string> dealt;
+    {
+        AppRun first(disk, false);
+        dealt = first.BoardCards();
+        disk = first.Closed();
+    }
+    EXPECT_EQ(disk.count(PlayerPrefAPI::KEY_DATA_IN_MATCH), 0u);
+    {
+        AppRun second(disk, false);
+        EXPECT_FALSE(second.record->HasDataInMatch());
+        // Untouched, the first game left no saved match, so the start-up drew its deal anew.
+        EXPECT_EQ(second.BoardCards(), dealt);
+        second.Play(3);
+        ASSERT_TRUE(second.record->HasDataInMatch() || !second.Committed().empty());
+        // The win window forgets the saved match and the deal.
+        second.record->ClearAllDataCard(true);
+        disk = second.Committed();
+    }
+    AppRun third(disk, false);
+    EXPECT_FALSE(third.record->HasDataInMatch());
+    EXPECT_EQ(third.BoardCards(), dealt);
+}
+
+} // namespace
