@@ -1,5 +1,7 @@
 #include "calendar/CalendarParser.h"
+#include "game/DebugGame.h"
 #include "game/StageManager.h"
+#include "runtime/GameObject.h"
 #include "tests/e2e/GameSession.h"
 
 #include <fstream>
@@ -15,7 +17,7 @@ using SolitaireEngine::ContractCommand;
 constexpr float LOAD_STEP_SECONDS = 0.1f;
 constexpr int LOAD_STEPS = 100;
 constexpr int ACTIONS = 10;
-constexpr int MAX_ACTIONS = 60;
+constexpr int MAX_ACTIONS = 80;
 constexpr int CHILD_TIMEOUT_MS = 120000;
 
 // What a game in progress shows: the table, the read-outs and how many steps undo can take back.
@@ -23,6 +25,7 @@ struct Progress {
     std::string dealt;
     std::string table;
     std::string moves;
+    // The score as last saved: the status is written when a card settles, so a time penalty after that is not in it.
     std::string score;
     int steps = 0;
 };
@@ -31,10 +34,24 @@ class ResumeTest : public GameSession {
 protected:
     void StartAndWaitLoaded() {
         StartGame();
+        // The consistency checker compares the board with the rules engine's table from each deal on.
+        rt::GameObject* checker = rt::GameObject::Create("DebugGame");
+        checker->AddComponent<DebugGame>();
+        rt::GameObject::DontDestroyOnLoad(checker);
         for (int i = 0; i < LOAD_STEPS && Find("LoadingScene") != nullptr; ++i)
             Wait(LOAD_STEP_SECONDS);
         ASSERT_EQ(Find("LoadingScene"), nullptr) << "the table never finished loading";
         Wait(DEAL_SECONDS);
+    }
+
+    // A number of the stored status record.
+    std::string StoredStatus(const std::string& member) {
+        const std::string stored = Run("pref StatusInMatch\n");
+        const auto at = stored.find("\"" + member + "\":");
+        if (at == std::string::npos)
+            return "?";
+        const auto from = at + member.size() + 3;
+        return stored.substr(from, stored.find_first_of(",}", from) - from);
     }
 
     int MovesCount() const { return std::stoi(Moves().substr(Moves().find(':') + 1)); }
@@ -45,14 +62,12 @@ protected:
         Progress progress;
         progress.dealt = Table();
         enum Kind { Draw, Tap, Drop };
-        const Kind schedule[] = {Draw, Tap, Draw, Drop};
         int taps = 0, drops = 0, recycles = 0, accepted = 0;
         for (int i = 0; i < MAX_ACTIONS && (accepted < ACTIONS || taps == 0 || drops == 0 || recycles == 0); ++i) {
             const int before = MovesCount();
             const ContractCommand move = FreeMove();
-            Kind kind = schedule[i % std::size(schedule)];
-            if (kind != Draw && move.action != ContractCommand::State::Move)
-                kind = Draw;
+            // Every other action a move when one is there, by tap and by drop in turn; otherwise a draw.
+            Kind kind = i % 2 == 0 || move.action != ContractCommand::State::Move ? Draw : drops < taps ? Drop : Tap;
             if (kind == Draw && StockIsEmpty() && recycles > 0)
                 continue;
             const bool recycle = kind == Draw && StockIsEmpty();
@@ -79,19 +94,24 @@ protected:
         Wait(SETTLE_SECONDS);
         progress.table = Table();
         progress.moves = Moves();
-        progress.score = TextOf("TextScore");
+        progress.score = "Score:" + StoredStatus("score");
+        EXPECT_EQ(progress.moves, "Moves:" + StoredStatus("move"));
         return progress;
     }
 
-    // The table as it was left, the read-outs going on from there, and undo back to the deal.
+    // The table as it was left, the read-outs going on from there, the rules engine on the same table, and undo
+    // back to the deal on both.
     void ExpectResumed(const Progress& left) {
         EXPECT_EQ(Table(), left.table);
         EXPECT_EQ(Moves(), left.moves);
         EXPECT_EQ(TextOf("TextScore"), left.score);
         EXPECT_NE(TextOf("TextTime"), "Time:00:00");
+        ASSERT_NE(DebugGame::instance, nullptr);
+        EXPECT_EQ(DebugGame::instance->MachedCardsCount(), DebugGame::CARD_COUNT);
         for (int i = 0; i < left.steps; ++i)
             Run("tap ButtonUndo\nwait 0.5\n");
         EXPECT_EQ(Table(), left.dealt);
+        EXPECT_EQ(DebugGame::instance->MachedCardsCount(), DebugGame::CARD_COUNT);
     }
 };
 
