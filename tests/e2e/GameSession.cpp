@@ -96,8 +96,7 @@ void GameSession::Shot(const std::string& name) {
         Run("screenshot \"" + (std::filesystem::path(folder) / (name + ".png")).string() + "\"\n");
 }
 
-std::string GameSession::TextOf(const std::string& name) const {
-    rt::GameObject* object = Find(name);
+std::string GameSession::LabelOf(const rt::GameObject* object) {
     const rt::Text* text = object != nullptr ? object->GetComponentInChildren<rt::Text>() : nullptr;
     return text != nullptr ? text->GetText() : "";
 }

@@ -44,7 +44,8 @@ protected:
 
     rt::GameObject* Find(const std::string& name) const { return rt::GameObject::Find(name); }
     // The text of the named object's label, or "" when it has none.
-    std::string TextOf(const std::string& name) const;
+    std::string TextOf(const std::string& name) const { return LabelOf(Find(name)); }
+    static std::string LabelOf(const rt::GameObject* object);
     static std::string CardName(int id) { return "Card id: " + std::to_string(id); }
     // Where a card can be taken: its centre, or the middle of its uncovered strip when a card lies on it.
     rt::Vector2 GrabPoint(int id) const;

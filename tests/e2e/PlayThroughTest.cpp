@@ -3,6 +3,7 @@
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "tests/e2e/GameSession.h"
+#include "ui/StringsConvert.h"
 
 #include <string>
 #include <vector>
@@ -95,6 +96,18 @@ TEST_F(PlayThroughTest, TheStoredSolutionPlayedByHandWinsAndTheResultLeadsToANew
     rt::GameObject* newGame = Find("Result New Game");
     Shot("result");
     ASSERT_NE(newGame, nullptr);
+    // This game's score, time and moves; a first win is also the record of its type.
+    const ManagerLogic& logic = *Stage().managerLogic;
+    const std::string time = ConvertSolitary::StringsConvert::ConvertToMinutesSeconds(static_cast<long long>(logic.timer));
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"ResultRow SCORE", std::to_string(logic.score)}, {"ResultRow TIME", time}, {"ResultRow MOVES", std::to_string(logic.moves)}};
+    for (const auto& [row, value] : rows) {
+        SCOPED_TRACE(row);
+        rt::GameObject* line = Find(row);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(LabelOf(line->FindDescendant("Current")), value);
+        EXPECT_EQ(LabelOf(line->FindDescendant("Best")), value);
+    }
     Run("tap \"Result New Game\"\nwait 3\n");
     EXPECT_NE(Deal()[0], deal[0]);
     EXPECT_EQ(Moves(), "Moves:0");
