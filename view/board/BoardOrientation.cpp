@@ -3,18 +3,18 @@
 #include "runtime/Wait.h"
 #include "view/board/SolitaireStageViewHelperClass.h"
 
-void BoardOrientation::Start()
-{
+void BoardOrientation::Start() {
     subscription.Subscribe([this](bool) {
         StopRoutine(pending);
         pending = StartRoutine(RefreshAfterDelay());
     });
 }
 
-void BoardOrientation::OnDestroy() { subscription.Unsubscribe(); }
+void BoardOrientation::OnDestroy() {
+    subscription.Unsubscribe();
+}
 
-rt::Routine BoardOrientation::RefreshAfterDelay()
-{
+rt::Routine BoardOrientation::RefreshAfterDelay() {
     co_await rt::Wait::Seconds(MOVE_DELAY_SECONDS);
     if (SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance()) {
         if (board->refreshOrientationLayout) {

@@ -84,3 +84,12 @@ void CardMove::Update() {
         TriggerFinish(glide);
     }
 }
+
+void CardMove::LateUpdate() {
+    if (rt::GameObject* lifted = shadow.Get()) {
+        const bool moving = moveType != MoveType::None;
+        if (lifted->ActiveSelf() != moving) {
+            lifted->SetActive(moving);
+        }
+    }
+}

@@ -34,6 +34,8 @@ public:
     rt::Vector3 followVelocity;
     rt::Vector3 startPosition;
     MoveType moveType = MoveType::None;
+    // The card's shadow, shown only while the card is lifted: gliding or dragged.
+    rt::Ref<rt::GameObject> shadow;
 
     // Replaces the glide under way (whose callback then never runs).
     void Move(int id, rt::GameObject* selectedCard, rt::GameObject* destinationCard, rt::Vector2 offset,
@@ -42,6 +44,7 @@ public:
     void TriggerFinish(const std::shared_ptr<MovingObj>& mo);
 
     void Update() override;
+    void LateUpdate() override;
 
     // One step of a critically damped approach of `current` to `target` (smoothing time in seconds).
     static rt::Vector3 SmoothDamp(rt::Vector3 current, rt::Vector3 target, rt::Vector3& velocity,

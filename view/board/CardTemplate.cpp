@@ -12,6 +12,11 @@
 #include "view/board/HightlightEffect.h"
 #include "view/board/SaluteAnimator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 constexpr rt::Color HIGHLIGHT_COLOR{1.0f, 0.86f, 0.3f, 0.45f};
@@ -43,6 +48,32 @@ T* Quiet(rt::GameObject* o) {
     return graphic;
 }
 
+// A soft-edged rounded rectangle, stretched under a lifted card as its shadow; made once.
+std::shared_ptr<rt::Sprite> ShadowPicture() {
+    static const std::shared_ptr<rt::Sprite> picture = [] {
+        constexpr int W = 54;
+        constexpr int H = 74;
+        constexpr float SOFT = 5.0f;
+        constexpr float CORNER = 6.0f;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(W * H * 4), 0);
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                // Distance inside the rounded rectangle inset by SOFT, as a fade over SOFT pixels.
+                const float px = std::max(0.0f, std::fabs(static_cast<float>(x) + 0.5f - W / 2.0f) -
+                                                    (W / 2.0f - SOFT - CORNER));
+                const float py = std::max(0.0f, std::fabs(static_cast<float>(y) + 0.5f - H / 2.0f) -
+                                                    (H / 2.0f - SOFT - CORNER));
+                const float outside = std::sqrt(px * px + py * py) - CORNER;
+                const float fade = std::clamp(1.0f - outside / SOFT, 0.0f, 1.0f);
+                pixels[static_cast<std::size_t>((y * W + x) * 4 + 3)] =
+                    static_cast<std::uint8_t>(255 * fade * fade);
+            }
+        }
+        return rt::Sprite::FromPixels(W, H, std::move(pixels));
+    }();
+    return picture;
+}
+
 } // namespace
 
 CardItem* CardTemplate::Build(rt::GameObject* parent) {
@@ -50,6 +81,13 @@ CardItem* CardTemplate::Build(rt::GameObject* parent) {
     root->Transform().SetSizeDelta(CARD_SIZE);
     auto* card = root->AddComponent<CardItem>();
     auto* face = root->AddComponent<CardImage>();
+
+    rt::GameObject* shadow = Stretched("Shadow", root);
+    shadow->Transform().SetOffsetMin({-SHADOW_SPREAD, -SHADOW_SPREAD - SHADOW_DROP});
+    shadow->Transform().SetOffsetMax({SHADOW_SPREAD, SHADOW_SPREAD - SHADOW_DROP});
+    auto* shade = Quiet<rt::Image>(shadow);
+    shade->SetSprite(ShadowPicture());
+    shade->SetColor({0, 0, 0, SHADOW_ALPHA});
 
     rt::GameObject* faceObject = Stretched("Face", root);
     auto* faceImage = faceObject->AddComponent<rt::Image>();
@@ -96,7 +134,8 @@ CardItem* CardTemplate::Build(rt::GameObject* parent) {
     salute->suitTextures = textures;
     card->salute = salute;
 
-    root->AddComponent<CardMove>();
+    shadow->SetActive(false);
+    root->AddComponent<CardMove>()->shadow = shadow;
     root->AddComponent<CardShakerAnim>();
     return card;
 }

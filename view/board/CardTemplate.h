@@ -21,6 +21,11 @@ public:
     // The small suit icon from the card's upper-right corner.
     static constexpr rt::Vector2 ICON_TOP_RIGHT{16, 7};
     static constexpr rt::Vector2 ICON_SIZE{42, 42};
+    // The soft shadow a lifted card casts on the table or the cards below: how far it reaches past its edges,
+    // how far it falls downwards, how dark it is at the card's edge.
+    static constexpr float SHADOW_SPREAD = 12;
+    static constexpr float SHADOW_DROP = 9;
+    static constexpr float SHADOW_ALPHA = 0.38f;
     // The salute burst.
     static constexpr float SALUTE_PARTICLE_SIZE_MIN = 44;
     static constexpr float SALUTE_PARTICLE_SIZE_MAX = 76;

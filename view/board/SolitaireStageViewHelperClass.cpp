@@ -1,8 +1,8 @@
 #include "view/board/SolitaireStageViewHelperClass.h"
 
 #include "calendar/CalendarIOManager.h"
-#include "game/StageManager.h"
 #include "game/ICardActions.h"
+#include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PlayerPrefAPI.h"
 #include "runtime/GameObject.h"

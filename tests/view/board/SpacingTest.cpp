@@ -84,8 +84,7 @@ TEST_F(LandscapeSpacing, TurningTheDeviceRecomputesEveryColumnEvenWhenNoneChange
 
 using Turning = BoardFixture;
 
-TEST_F(Turning, OneSecondAfterTheDeviceTurnsThePilesMoveAndEveryColumnIsSpacedAgain)
-{
+TEST_F(Turning, OneSecondAfterTheDeviceTurnsThePilesMoveAndEveryColumnIsSpacedAgain) {
     Init(OrderedDeck(), StandardContract());
     Settle(2);
     headless->Resize({1920, 1080});
