@@ -13,5 +13,6 @@ void MatchResumeLink::SetLoadSuccess(bool value) {
 
 void MatchResumeLink::Install() {
     static MatchResumeLink link;
-    IMatchResume::SetLocator([]() -> IMatchResume* { return ContinueModeGame::instance != nullptr ? &link : nullptr; });
+    IMatchResume::SetLocator(
+        []() -> IMatchResume* { return ContinueModeGame::instance != nullptr ? &link : nullptr; });
 }

@@ -37,7 +37,8 @@ rt::GameObject* SceneParts::Box(const std::string& name, rt::GameObject* parent,
     return box;
 }
 
-rt::Text* SceneParts::Label(rt::GameObject* object, const std::string& text, int size, rt::Color color, bool bold) {
+rt::Text* SceneParts::Label(rt::GameObject* object, const std::string& text, int size, rt::Color color,
+                            bool bold) {
     auto* label = object->AddComponent<rt::Text>();
     label->SetText(text);
     label->SetFontSize(size);

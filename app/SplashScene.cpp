@@ -11,7 +11,8 @@
 
 namespace {
 
-// The app's configuration; the privacy page, the ad key and units and the reward service's slug have no values yet.
+// The app's configuration; the privacy page, the ad key and units and the reward service's slug have no
+// values yet.
 constexpr const char* CONFIG_SCENE_NAME = "Splash";
 
 void EnsureSettings() {
@@ -25,10 +26,11 @@ void EnsureSettings() {
 void CardFan(rt::GameObject* canvas) {
     const auto back = rt::Sprite::FromAsset(SplashLayout::CARD_BACK);
     for (int i = -1; i <= 1; ++i) {
-        const rt::Vector2 position{SplashLayout::CARD_POSITION.x + SplashLayout::CARD_FAN_SHIFT * static_cast<float>(i),
+        const rt::Vector2 position{SplashLayout::CARD_POSITION.x +
+                                       SplashLayout::CARD_FAN_SHIFT * static_cast<float>(i),
                                    SplashLayout::CARD_POSITION.y};
-        rt::GameObject* card = SceneParts::Box("SplashCard" + std::to_string(i + 2), canvas, position,
-                                               SplashLayout::CARD_SIZE);
+        rt::GameObject* card =
+            SceneParts::Box("SplashCard" + std::to_string(i + 2), canvas, position, SplashLayout::CARD_SIZE);
         card->Transform().SetLocalRotationZ(-SplashLayout::CARD_FAN_DEGREES * static_cast<float>(i));
         auto* image = card->AddComponent<rt::Image>();
         image->SetSprite(back);
@@ -41,15 +43,16 @@ void CardFan(rt::GameObject* canvas) {
 void SplashScene::Build() {
     EnsureSettings();
 
-    rt::GameObject* canvas =
-        SceneParts::Canvas(CANVAS_NAME, SplashLayout::REFERENCE_RESOLUTION, SplashLayout::MATCH_WIDTH_OR_HEIGHT);
+    rt::GameObject* canvas = SceneParts::Canvas(CANVAS_NAME, SplashLayout::REFERENCE_RESOLUTION,
+                                                SplashLayout::MATCH_WIDTH_OR_HEIGHT);
     SceneParts::Background(canvas, SplashLayout::BACKGROUND, SplashLayout::BACKGROUND_PORTRAIT);
     CardFan(canvas);
-    SceneParts::Label(SceneParts::Box("SplashTitle", canvas, SplashLayout::TITLE_POSITION, SplashLayout::TITLE_SIZE),
-                      "Klondike", SplashLayout::TITLE_FONT_SIZE, SplashLayout::TITLE_COLOR, true);
     SceneParts::Label(
-        SceneParts::Box("SplashSubtitle", canvas, SplashLayout::SUBTITLE_POSITION, SplashLayout::SUBTITLE_SIZE),
-        "Solitaire", SplashLayout::SUBTITLE_FONT_SIZE, SplashLayout::SUBTITLE_COLOR, false);
+        SceneParts::Box("SplashTitle", canvas, SplashLayout::TITLE_POSITION, SplashLayout::TITLE_SIZE),
+        "Klondike", SplashLayout::TITLE_FONT_SIZE, SplashLayout::TITLE_COLOR, true);
+    SceneParts::Label(SceneParts::Box("SplashSubtitle", canvas, SplashLayout::SUBTITLE_POSITION,
+                                      SplashLayout::SUBTITLE_SIZE),
+                      "Solitaire", SplashLayout::SUBTITLE_FONT_SIZE, SplashLayout::SUBTITLE_COLOR, false);
 
     rt::GameObject::Create("Splash")->AddComponent<SplashScreen>();
 }

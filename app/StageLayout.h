@@ -3,8 +3,8 @@
 #include "runtime/Color.h"
 #include "runtime/Vector2.h"
 
-// Every value of the table scene that the app itself places (the loading overlay, the HUD's button sounds), in canvas units of the
-// reference resolution.
+// Every value of the table scene that the app itself places (the loading overlay, the HUD's button sounds),
+// in canvas units of the reference resolution.
 struct StageLayout {
     // The HUD's buttons by name, for their sounds.
     static constexpr const char* BUTTON_PREFIX = "Button";

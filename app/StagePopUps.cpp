@@ -77,17 +77,21 @@ void StagePopUps::PopUpReturnToMenu(PopUpManager& popUps, bool isGameWin) {
     const StatsSettings& stats = StatsSettings::Instance();
     const auto seconds = static_cast<long long>(logic.timer);
     PopUpManager::Lines lines;
-    lines.emplace_back(std::to_string(logic.score), TEXT_COLOR, false, std::to_string(stats.topScore[type]), TEXT_COLOR);
+    lines.emplace_back(std::to_string(logic.score), TEXT_COLOR, false, std::to_string(stats.topScore[type]),
+                       TEXT_COLOR);
     lines.emplace_back(StringsConvert::ConvertToMinutesSeconds(seconds), TEXT_COLOR, false,
                        StringsConvert::ConvertToMinutesSeconds(stats.shortestTime[type]), TEXT_COLOR);
-    lines.emplace_back(std::to_string(logic.moves), TEXT_COLOR, false, std::to_string(stats.moves[type]), TEXT_COLOR);
-    popUps.ShowResult(std::nullopt, std::move(lines), isGameWin, {{"New Game", NEW_GAME_BUTTON_COLOR, OnWinDealGame}});
+    lines.emplace_back(std::to_string(logic.moves), TEXT_COLOR, false, std::to_string(stats.moves[type]),
+                       TEXT_COLOR);
+    popUps.ShowResult(std::nullopt, std::move(lines), isGameWin,
+                      {{"New Game", NEW_GAME_BUTTON_COLOR, OnWinDealGame}});
 }
 
 void StagePopUps::SpawnRecordTableCallback(PopUpManager& popUps, bool isGameWin) {
     const StageManager* manager = StageManager::Instance();
     const int score = manager != nullptr && manager->managerLogic ? manager->managerLogic->score : 0;
-    ResultTextLineData title("Total Score", TEXT_COLOR, true, StringsConvert::ConvertToComaFormat(score), SCORE_COLOR);
+    ResultTextLineData title("Total Score", TEXT_COLOR, true, StringsConvert::ConvertToComaFormat(score),
+                             SCORE_COLOR);
     PopUpManager::Lines lines{{"", TEXT_COLOR}, {"Pleace check your network connection", TEXT_COLOR}};
     popUps.ShowScroll(title, std::move(lines), isGameWin,
                       {{"Continue", CONTINUE_BUTTON_COLOR, OnReturnCalendarClose}});

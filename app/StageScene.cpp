@@ -4,8 +4,8 @@
 #include "app/GameSound.h"
 #include "app/HUDServices.h"
 #include "app/HUDStage.h"
-#include "app/MenuFlow.h"
 #include "app/MatchResumeLink.h"
+#include "app/MenuFlow.h"
 #include "app/SceneParts.h"
 #include "app/SkippedDance.h"
 #include "app/StageGameStatus.h"
@@ -15,10 +15,10 @@
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
 #include "persistence/ContinueModeScene.h"
+#include "runtime/Button.h"
 #include "runtime/Canvas.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
-#include "runtime/Button.h"
 #include "services/LoadingScene.h"
 #include "services/SoundButton.h"
 #include "services/SoundSettings.h"
@@ -63,7 +63,8 @@ void EnsureStatistics() {
 }
 
 void Resources() {
-    auto* container = rt::GameObject::Create(ResourcesContainer::OBJECT_NAME)->AddComponent<ResourcesContainer>();
+    auto* container =
+        rt::GameObject::Create(ResourcesContainer::OBJECT_NAME)->AddComponent<ResourcesContainer>();
     container->refHUD = rt::Prefab([](rt::GameObject* parent) { return HUDTemplate::Build(parent); });
     container->refSoundSettings = SoundSettings::Shared();
     PopUpScene::FillResources(*container);
@@ -110,16 +111,16 @@ void AddButtonSounds(rt::GameObject* object) {
 }
 
 void LoadingOverlay() {
-    rt::GameObject* canvas =
-        SceneParts::Canvas(StageScene::CANVAS_NAME, StageLayout::REFERENCE_RESOLUTION, StageLayout::MATCH_WIDTH_OR_HEIGHT);
+    rt::GameObject* canvas = SceneParts::Canvas(StageScene::CANVAS_NAME, StageLayout::REFERENCE_RESOLUTION,
+                                                StageLayout::MATCH_WIDTH_OR_HEIGHT);
     canvas->GetComponent<rt::Canvas>()->SetSortingOrder(StageLayout::LOADING_SORTING_ORDER);
     rt::GameObject* overlay = rt::GameObject::Create(StageScene::LOADING_NAME, canvas);
     overlay->Transform().SetAnchors({0, 0}, {1, 1});
     overlay->Transform().SetSizeDelta({0, 0});
     // The shade takes the touches meant for the table while it is loading.
     overlay->AddComponent<rt::Image>()->SetColor(StageLayout::LOADING_SHADE);
-    SceneParts::Label(SceneParts::Box("LoadingLabel", overlay, {0, 0}, StageLayout::LOADING_LABEL_SIZE), "Loading...",
-                      StageLayout::LOADING_FONT_SIZE, StageLayout::LOADING_LABEL_COLOR, true);
+    SceneParts::Label(SceneParts::Box("LoadingLabel", overlay, {0, 0}, StageLayout::LOADING_LABEL_SIZE),
+                      "Loading...", StageLayout::LOADING_FONT_SIZE, StageLayout::LOADING_LABEL_COLOR, true);
     overlay->AddComponent<LoadingScene>();
 }
 

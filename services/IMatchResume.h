@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// What start-up and sound need of the match-resume component of the game scene: whether the scene has finished
-// rebuilding a saved match (or decided to deal a new one), and the start-up guard that forces it.
+// What start-up and sound need of the match-resume component of the game scene: whether the scene has
+// finished rebuilding a saved match (or decided to deal a new one), and the start-up guard that forces it.
 class IMatchResume {
 public:
     using Locator = std::function<IMatchResume*()>;

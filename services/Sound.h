@@ -7,11 +7,12 @@
 
 #include <vector>
 
-// The game's sound effects. Every operation plays only while the sound setting is on, on the one shared source,
-// cutting off whatever effect it was still playing.
+// The game's sound effects. Every operation plays only while the sound setting is on, on the one shared
+// source, cutting off whatever effect it was still playing.
 class Sound : public rt::Component {
 public:
-    // The sound player, made on first use from its template and named "SoundSystem"; null without a running engine.
+    // The sound player, made on first use from its template and named "SoundSystem"; null without a running
+    // engine.
     static Sound* Instance();
 
     static void Up();

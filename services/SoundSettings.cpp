@@ -72,7 +72,8 @@ double Attack(double t, double seconds) {
 double Bell(double t, double frequency, double decay) {
     if (t < 0)
         return 0;
-    return (std::sin(TWO_PI * frequency * t) + 0.25 * std::sin(TWO_PI * frequency * 2.76 * t) * Decay(t, decay / 3)) *
+    return (std::sin(TWO_PI * frequency * t) +
+            0.25 * std::sin(TWO_PI * frequency * 2.76 * t) * Decay(t, decay / 3)) *
            Decay(t, decay) * Attack(t, 0.002);
 }
 
@@ -82,7 +83,8 @@ double Horn(double t, double frequency, double length) {
         return 0;
     const double vibrato = 0.003 * std::sin(TWO_PI * 5.5 * t);
     const double phase = TWO_PI * frequency * t * (1 + vibrato);
-    const double tone = std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase) + 0.15 * std::sin(4 * phase);
+    const double tone =
+        std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase) + 0.15 * std::sin(4 * phase);
     const double release = std::min(1.0, (length - t) / 0.08);
     return tone * Attack(t, 0.02) * release * (0.75 + 0.25 * Decay(t, 0.15));
 }
@@ -102,7 +104,8 @@ double Triangle(double t, double frequency) {
 }
 
 // A clip of `seconds` whose samples come from `sample(t)` in time order, scaled to the common peak.
-SoundSettings::Clip Make(const std::string& name, double seconds, const std::function<double(double)>& sample) {
+SoundSettings::Clip Make(const std::string& name, double seconds,
+                         const std::function<double(double)>& sample) {
     const auto count = static_cast<std::size_t>(seconds * RATE);
     std::vector<float> samples(count);
     float peak = 0;
@@ -175,7 +178,8 @@ SoundSettings::Clip HintCard() {
 SoundSettings::Clip ButtonClick() {
     Noise noise(41);
     return Make("buttonClick", 0.05, [=](double t) mutable {
-        return std::sin(TWO_PI * 1250 * t) * Decay(t, 0.008) * Attack(t, 0.001) + 0.2 * noise.Next() * Decay(t, 0.002);
+        return std::sin(TWO_PI * 1250 * t) * Decay(t, 0.008) * Attack(t, 0.001) +
+               0.2 * noise.Next() * Decay(t, 0.002);
     });
 }
 
@@ -256,7 +260,8 @@ std::shared_ptr<SoundSettings> SoundSettings::Synthesised() {
     s->destroyTwoCard = Make("destroyTwoCard", 0.3, [](double t) { return Bell(t, G6, 0.1); });
     s->destroyKCard = CardFound();
     s->missCard = MissCard();
-    s->clearRowCard = Make("clearRowCard", 0.35, [](double t) { return Bell(t, D6, 0.1) + Bell(t - 0.07, G6, 0.12); });
+    s->clearRowCard =
+        Make("clearRowCard", 0.35, [](double t) { return Bell(t, D6, 0.1) + Bell(t - 0.07, G6, 0.12); });
     s->startNew = StartNew();
     s->touchCard = TouchCard();
     s->undoCard = UndoCard();

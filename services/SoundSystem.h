@@ -2,8 +2,8 @@
 
 #include "runtime/Prefab.h"
 
-// The template of the sound player: an object with the `Sound` component, a `SoundLocator` that keeps it across
-// scene loads, and a child "SoundFX" with the audio source that plays every effect.
+// The template of the sound player: an object with the `Sound` component, a `SoundLocator` that keeps it
+// across scene loads, and a child "SoundFX" with the audio source that plays every effect.
 class SoundSystem {
 public:
     static constexpr const char* EFFECTS_SOURCE_NAME = "SoundFX";

@@ -3,7 +3,8 @@
 #include "runtime/Component.h"
 #include "runtime/Routine.h"
 
-// The first game scene's start: the settings record, the player's name and the calendar start, then the table.
+// The first game scene's start: the settings record, the player's name and the calendar start, then the
+// table.
 class SplashScreen : public rt::Component {
 public:
     static constexpr float STAGE_DELAY = 0.1f;

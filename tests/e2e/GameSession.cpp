@@ -2,20 +2,19 @@
 
 #include "app/SceneRegistry.h"
 #include "engine/ContractCommand.h"
+#include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "runtime/AutomationDriver.h"
 #include "runtime/HeadlessBackend.h"
 #include "runtime/InputEvent.h"
 #include "runtime/Random.h"
 #include "runtime/Text.h"
-#include "runtime/platform/DataFolder.h"
-#include "game/StageManager.h"
 #include "runtime/platform/AudioMixer.h"
+#include "runtime/platform/DataFolder.h"
 #include "runtime/platform/SilentAudioMixer.h"
 #include "view/board/CardItem.h"
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <sstream>
 #include <unistd.h>
@@ -129,7 +128,8 @@ void GameSession::DragCard(int id, int targetId) {
     };
     pointer(rt::InputEvent::Kind::PointerDown, from);
     for (int i = 1; i <= DRAG_STEPS; ++i)
-        pointer(rt::InputEvent::Kind::PointerMove, rt::Vector2::Lerp(from, to, static_cast<float>(i) / DRAG_STEPS));
+        pointer(rt::InputEvent::Kind::PointerMove,
+                rt::Vector2::Lerp(from, to, static_cast<float>(i) / DRAG_STEPS));
     pointer(rt::InputEvent::Kind::PointerUp, to);
 }
 
@@ -201,7 +201,8 @@ std::string GameSession::Table() const {
 
 std::vector<std::string> GameSession::Played() {
     std::vector<std::string> names;
-    const auto* mixer = dynamic_cast<const rt::platform::SilentAudioMixer*>(&rt::platform::AudioMixer::Current());
+    const auto* mixer =
+        dynamic_cast<const rt::platform::SilentAudioMixer*>(&rt::platform::AudioMixer::Current());
     if (mixer == nullptr)
         return names;
     for (const auto& play : mixer->Plays())

@@ -6,11 +6,10 @@
 #include "runtime/Vector2.h"
 #include "runtime/platform/PreferenceStore.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 #include <array>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,7 +61,8 @@ protected:
     // A move the rules allow now, of a card with no other card on it, that a hint would show.
     SolitaireEngine::ContractCommand FreeMove() const;
     bool StockIsEmpty() const;
-    // Every pile from its base: each card with the card or base it lies on, a minus sign for a card face down.
+    // Every pile from its base: each card with the card or base it lies on, a minus sign for a card face
+    // down.
     std::string Table() const;
     // The clips played so far (headless, the mixer only writes them down).
     static std::vector<std::string> Played();

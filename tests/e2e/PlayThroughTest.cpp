@@ -12,7 +12,6 @@ namespace {
 
 using SolitaireEngine::ContractCommand;
 
-
 class PlayThroughTest : public GameSession {
 protected:
     void SetUp() override {
@@ -22,7 +21,6 @@ protected:
         ASSERT_NE(StageManager::Instance(), nullptr);
         ASSERT_TRUE(StageManager::Instance()->solitaire);
     }
-
 };
 
 TEST_F(PlayThroughTest, DealDrawTapDragUndoAndHint) {
@@ -98,9 +96,12 @@ TEST_F(PlayThroughTest, TheStoredSolutionPlayedByHandWinsAndTheResultLeadsToANew
     ASSERT_NE(newGame, nullptr);
     // This game's score, time and moves; a first win is also the record of its type.
     const ManagerLogic& logic = *Stage().managerLogic;
-    const std::string time = ConvertSolitary::StringsConvert::ConvertToMinutesSeconds(static_cast<long long>(logic.timer));
+    const std::string time =
+        ConvertSolitary::StringsConvert::ConvertToMinutesSeconds(static_cast<long long>(logic.timer));
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"ResultRow SCORE", std::to_string(logic.score)}, {"ResultRow TIME", time}, {"ResultRow MOVES", std::to_string(logic.moves)}};
+        {"ResultRow SCORE", std::to_string(logic.score)},
+        {"ResultRow TIME", time},
+        {"ResultRow MOVES", std::to_string(logic.moves)}};
     for (const auto& [row, value] : rows) {
         SCOPED_TRACE(row);
         rt::GameObject* line = Find(row);

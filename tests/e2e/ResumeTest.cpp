@@ -25,7 +25,8 @@ struct Progress {
     std::string dealt;
     std::string table;
     std::string moves;
-    // The score as last saved: the status is written when a card settles, so a time penalty after that is not in it.
+    // The score as last saved: the status is written when a card settles, so a time penalty after that is not
+    // in it.
     std::string score;
     int steps = 0;
 };
@@ -56,18 +57,21 @@ protected:
 
     int MovesCount() const { return std::stoi(Moves().substr(Moves().find(':') + 1)); }
 
-    // At least ten accepted actions with every kind among them: draws, a recycle, moves by tap and by drop, and
-    // an undo last. Answers the table and how many steps are left to undo.
+    // At least ten accepted actions with every kind among them: draws, a recycle, moves by tap and by drop,
+    // and an undo last. Answers the table and how many steps are left to undo.
     Progress PlayMixed() {
         Progress progress;
         progress.dealt = Table();
         enum Kind { Draw, Tap, Drop };
         int taps = 0, drops = 0, recycles = 0, accepted = 0;
-        for (int i = 0; i < MAX_ACTIONS && (accepted < ACTIONS || taps == 0 || drops == 0 || recycles == 0); ++i) {
+        for (int i = 0; i < MAX_ACTIONS && (accepted < ACTIONS || taps == 0 || drops == 0 || recycles == 0);
+             ++i) {
             const int before = MovesCount();
             const ContractCommand move = FreeMove();
             // Every other action a move when one is there, by tap and by drop in turn; otherwise a draw.
-            Kind kind = i % 2 == 0 || move.action != ContractCommand::State::Move ? Draw : drops < taps ? Drop : Tap;
+            Kind kind = i % 2 == 0 || move.action != ContractCommand::State::Move ? Draw
+                        : drops < taps                                            ? Drop
+                                                                                  : Tap;
             if (kind == Draw && StockIsEmpty() && recycles > 0)
                 continue;
             const bool recycle = kind == Draw && StockIsEmpty();
@@ -99,8 +103,8 @@ protected:
         return progress;
     }
 
-    // The table as it was left, the read-outs going on from there, the rules engine on the same table, and undo
-    // back to the deal on both.
+    // The table as it was left, the read-outs going on from there, the rules engine on the same table, and
+    // undo back to the deal on both.
     void ExpectResumed(const Progress& left) {
         EXPECT_EQ(Table(), left.table);
         EXPECT_EQ(Moves(), left.moves);
@@ -136,7 +140,10 @@ TEST_F(ResumeTest, AGameKilledRightAfterItsLastActionComesBackTheSame) {
         const Progress left = PlayMixed();
         if (HasFailure())
             ::_exit(1);
-        std::ofstream(record) << left.dealt << '\n' << left.table << '\n' << left.moves << '\n' << left.score << '\n'
+        std::ofstream(record) << left.dealt << '\n'
+                              << left.table << '\n'
+                              << left.moves << '\n'
+                              << left.score << '\n'
                               << left.steps << '\n';
         const char settled = 's';
         [[maybe_unused]] const auto written = ::write(ready[1], &settled, 1);

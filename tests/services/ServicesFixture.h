@@ -25,7 +25,8 @@ protected:
     };
 
     void SetUp() override {
-        previousStore = rt::platform::PreferenceStore::ReplaceCurrent(rt::platform::PreferenceStore::InMemory());
+        previousStore =
+            rt::platform::PreferenceStore::ReplaceCurrent(rt::platform::PreferenceStore::InMemory());
         auto ownedMixer = std::make_unique<rt::platform::SilentAudioMixer>();
         mixer = ownedMixer.get();
         previousMixer = rt::platform::AudioMixer::ReplaceCurrent(std::move(ownedMixer));

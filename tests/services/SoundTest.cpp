@@ -1,7 +1,8 @@
+#include "services/Sound.h"
+
 #include "runtime/GameObject.h"
 #include "runtime/PointerEventData.h"
 #include "runtime/SceneManager.h"
-#include "services/Sound.h"
 #include "services/SoundButton.h"
 #include "services/SoundSettings.h"
 #include "tests/services/ServicesFixture.h"
@@ -60,7 +61,8 @@ TEST_F(SoundTest, EachOperationPlaysItsClipOnTheSharedSource) {
         const auto before = mixer->Plays().size();
         operation.play();
         ASSERT_EQ(mixer->Plays().size(), before + 1);
-        EXPECT_TRUE(operation.clips.contains(mixer->Plays().back().clipName)) << mixer->Plays().back().clipName;
+        EXPECT_TRUE(operation.clips.contains(mixer->Plays().back().clipName))
+            << mixer->Plays().back().clipName;
         EXPECT_TRUE(Sound::Source()->IsPlaying());
     }
     // One source for every effect, on one object found by its name.
@@ -132,16 +134,16 @@ TEST_F(SoundTest, AButtonPlaysByItsKind) {
         rt::PointerEventData press;
         button->OnPointerDown(press);
         const auto played = Played();
-        EXPECT_EQ(std::vector<std::string>(played.begin() + static_cast<long>(before), played.end()), expected);
+        EXPECT_EQ(std::vector<std::string>(played.begin() + static_cast<long>(before), played.end()),
+                  expected);
     }
 }
 
 TEST(SoundSettingsTest, TheSynthesisedClipsAreShortAudibleAndDistinct) {
     const auto clips = SoundSettings::Synthesised();
-    std::vector<SoundSettings::Clip> all = {clips->buttonClick, clips->destroyTwoCard, clips->destroyKCard,
-                                            clips->missCard,    clips->clearRowCard,   clips->startNew,
-                                            clips->touchCard,   clips->undoCard,       clips->drawCard,
-                                            clips->hintCard};
+    std::vector<SoundSettings::Clip> all = {
+        clips->buttonClick, clips->destroyTwoCard, clips->destroyKCard, clips->missCard, clips->clearRowCard,
+        clips->startNew,    clips->touchCard,      clips->undoCard,     clips->drawCard, clips->hintCard};
     for (const auto* list : {&clips->up, &clips->down, &clips->win, &clips->claps}) {
         ASSERT_FALSE(list->empty());
         all.insert(all.end(), list->begin(), list->end());

@@ -20,7 +20,8 @@ TEST_F(StartUpTest, TheSplashPreparesTheStoredDataThenOpensTheTableAfterATenthOf
                                     [] { rt::GameObject::Create("Splash")->AddComponent<SplashScreen>(); });
     engine->LoadSceneNow("StartUpTestSplash");
 
-    // On an empty store the first start takes the default settings and writes the name and the calendar start.
+    // On an empty store the first start takes the default settings and writes the name and the calendar
+    // start.
     EXPECT_TRUE(Store().HasKey(GameProgress::KEY_NAME));
     EXPECT_TRUE(Store().HasKey(GameProgress::KEY_START_CALENDAR_DATE));
     EXPECT_TRUE(settings->isSoundSet);
