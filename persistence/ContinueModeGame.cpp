@@ -44,8 +44,7 @@ void ContinueModeGame::UndoCardInMatch() {
 
 void ContinueModeGame::Commit() { PreferenceStore::Current().Save(); }
 
-void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty, CardItem* /*cardFrom*/, CardItem* /*cardTo*/) {
-    if (!stringEmpty) board.SaveAllCardInMatch();
+void ContinueModeGame::WriteMatch(bool stringEmpty) {
     PlayerPrefAPI::SaveDataUserClickCard(JsonRecord::ToJson(dataUserClickCard));
     if (stringEmpty) {
         PlayerPrefAPI::SaveDataInMatch("");
@@ -54,12 +53,21 @@ void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty, CardItem* /*cardFro
         PlayerPrefAPI::SaveDataInMatch(JsonHelper::ToJson(dataInMatch));
         CalendarInMatch::Save();
     }
+}
+
+void ContinueModeGame::WriteStatus(int move, int timer, int score) {
+    statusInMatch = StatusInMatch{score, timer, move};
+    PreferenceStore::Current().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH, JsonRecord::ToJson(statusInMatch));
+}
+
+void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty, CardItem* /*cardFrom*/, CardItem* /*cardTo*/) {
+    if (!stringEmpty) board.SaveAllCardInMatch();
+    WriteMatch(stringEmpty);
     Commit();
 }
 
 void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
-    statusInMatch = StatusInMatch{score, timer, move};
-    PreferenceStore::Current().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH, JsonRecord::ToJson(statusInMatch));
+    WriteStatus(move, timer, score);
     Commit();
 }
 
@@ -70,8 +78,10 @@ void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
     }
     dataUserClickCard.dataCardResumes.clear();
     dataInMatch.clear();
-    SaveTimeAndMove(0, 0, 0);
-    SaveDataCardInMatch(true, nullptr, nullptr);
+    // Status, steps and snapshot go to disk together, so that no start finds a match with its status cleared.
+    WriteStatus(0, 0, 0);
+    WriteMatch(true);
+    Commit();
     loadSuccess = true;
     isDataInMatch = false;
 }

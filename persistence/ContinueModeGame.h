@@ -64,6 +64,9 @@ private:
     rt::Routine Rebuild();
     // Reads the three stored texts; false when no match is saved or it cannot be read.
     bool ReadSavedMatch();
+    // Stores the step list and the snapshot (or the empty text), and the status, without committing.
+    void WriteMatch(bool stringEmpty);
+    void WriteStatus(int move, int timer, int score);
     void Commit();
 
     IContinueModeBoard& board;

@@ -8,9 +8,12 @@
 ContinueModeScene::ContinueModeScene(StageManager& stage, SolitaireStageViewHelperClass& board)
     : boardLink(board), stageLink(stage) {}
 
-ContinueModeGame* ContinueModeScene::Build(StageManager& stage, SolitaireStageViewHelperClass& board) {
+ContinueModeGame* ContinueModeScene::Build(StageManager& stage, SolitaireStageViewHelperClass& board,
+                                           std::function<void()> reviewCheck, std::function<void()> gameStarted) {
     rt::GameObject* object = rt::GameObject::Create(OBJECT_NAME);
     auto* scene = object->AddComponent<ContinueModeScene>(stage, board);
+    scene->stageLink.reviewCheck = std::move(reviewCheck);
+    scene->stageLink.gameStarted = std::move(gameStarted);
     scene->record = object->AddComponent<ContinueModeGame>(scene->boardLink, scene->stageLink);
     CommandLinks::SetContinueModeGame(scene->record);
     BoardLinks::SetMatchRecord(scene->record);

@@ -4,6 +4,8 @@
 #include "persistence/ContinueModeStage.h"
 #include "runtime/Component.h"
 
+#include <functional>
+
 class ContinueModeGame;
 class SolitaireStageViewHelperClass;
 class StageManager;
@@ -15,8 +17,10 @@ public:
     static constexpr const char* OBJECT_NAME = "ContinueModeGame";
 
     // Builds the record on its own object of the current scene; call it with the rest of the table scene, so
-    // that it starts in the same frame as the flow dispatcher.
-    static ContinueModeGame* Build(StageManager& stage, SolitaireStageViewHelperClass& board);
+    // that it starts in the same frame as the flow dispatcher. reviewCheck runs after a rebuild, gameStarted
+    // (the ads manager's notice) when a new deal begins; either may be left empty.
+    static ContinueModeGame* Build(StageManager& stage, SolitaireStageViewHelperClass& board,
+                                   std::function<void()> reviewCheck = {}, std::function<void()> gameStarted = {});
 
     ContinueModeScene(StageManager& stage, SolitaireStageViewHelperClass& board);
     void OnDestroy() override;

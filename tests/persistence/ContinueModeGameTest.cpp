@@ -162,7 +162,10 @@ TEST_F(ContinueModeGameTest, ForgettingTheMatchKeepsOrDropsTheDeal) {
         record->SaveTimeAndMove(3, 42, 15);
         ASSERT_TRUE(Store().HasKey(CalendarInMatch::KEY));
 
+        const int commits = Committed().CommitCount();
         record->ClearAllDataCard(reset);
+        // The settings record when the deal goes, then status, steps and snapshot in one transaction.
+        EXPECT_EQ(Committed().CommitCount() - commits, reset ? 2 : 1);
         EXPECT_EQ(Snapshot(), "");
         EXPECT_EQ(Steps(), R"({"id":0,"dataCardResumes":[]})");
         EXPECT_EQ(Status(), R"({"score":0,"timer":0,"move":0})");
