@@ -23,6 +23,7 @@ constexpr int DOWN_COST = 10;
 constexpr int FIRST_WEIGHT = 20;
 constexpr int SHORTENING_WEIGHTS[] = {15, 12};
 
+constexpr int MAX_RECYCLES = 250;
 constexpr int FIRST_COLUMN_HOLDER = -105;
 constexpr std::uint32_t NO_PARENT = UINT32_MAX;
 
@@ -49,7 +50,10 @@ const char* ResultName(SolveResult result) {
     return "timeout";
 }
 
-Solver::Solver(const Deal& deal, SolverOptions options) : deal(deal), options(options) {}
+Solver::Solver(const Deal& deal, SolverOptions options) : deal(deal), options(options) {
+    // The count of turn-overs is kept in a byte; more than this many is never worth searching.
+    this->options.maxRecycles = std::clamp(this->options.maxRecycles, 0, MAX_RECYCLES);
+}
 
 int Solver::DeckCards(const SolverState& state, std::uint8_t* codes, std::uint8_t* positions) const {
     int count = 0;

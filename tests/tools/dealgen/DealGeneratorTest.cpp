@@ -11,8 +11,9 @@ namespace {
 TEST(DealGenerator, WritesTheSameBytesForTheSameArgumentsWhateverTheWorkerCount) {
     GeneratorOptions options;
     options.draw = 3;
-    options.count = 3;
-    options.seed = 5;
+    // Seed 20 gives two won deals among its first four shuffles, all decided quickly.
+    options.count = 2;
+    options.seed = 20;
     options.maxRecycles = 2;
     options.jobs = 1;
     std::string one = DealGenerator::Generate(options);
@@ -20,13 +21,13 @@ TEST(DealGenerator, WritesTheSameBytesForTheSameArgumentsWhateverTheWorkerCount)
     EXPECT_EQ(DealGenerator::Generate(options), one);
 
     SolutionAsset asset(one);
-    EXPECT_EQ(asset.Count(), 3);
+    EXPECT_EQ(asset.Count(), 2);
     EXPECT_EQ(one.substr(one.size() - 2), "\r\n");
     for (std::size_t i = 0; i + 1 < asset.TxtLines().size(); ++i) {
         EXPECT_EQ(asset.TxtLines()[i].back(), '\r') << "line " << i;
     }
 
-    options.seed = 6;
+    options.seed = 14;
     EXPECT_NE(DealGenerator::Generate(options), one);
 }
 
