@@ -8,6 +8,7 @@ bool OrientationSubscription::Subscribe(std::function<void(bool)> listener)
 {
     Unsubscribe();
     DeviceOrientationHandler* handler = DeviceOrientationHandler::instance();
+    handler_ = handler;
     id_ = handler->OnVerticalOrientationChanged.AddListener(std::move(listener));
     subscribed_ = true;
     return handler->isVertical;
@@ -19,12 +20,10 @@ void OrientationSubscription::Unsubscribe()
         return;
     }
     subscribed_ = false;
-    if (DeviceOrientationHandler::destroyed) {
-        return;
-    }
-    if (DeviceOrientationHandler* handler = DeviceOrientationHandler::existing()) {
+    if (DeviceOrientationHandler* handler = handler_.Get()) {
         handler->OnVerticalOrientationChanged.RemoveListener(id_);
     }
+    handler_ = nullptr;
 }
 
 } // namespace SmartOrientation

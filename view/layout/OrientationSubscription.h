@@ -1,13 +1,17 @@
 #pragma once
 
 #include "runtime/Event.h"
+#include "runtime/Ref.h"
 
 #include <functional>
+
+class DeviceOrientationHandler;
 
 namespace SmartOrientation {
 
 // A listener on the orientation handler's portrait/landscape event that leaves it again when dropped, unless
-// the handler is already gone.
+// the handler it joined is already gone. It remembers that handler itself, so a handler made anew in the
+// meantime never keeps a listener of a dropped layout.
 class OrientationSubscription {
 public:
     OrientationSubscription() = default;
@@ -21,6 +25,7 @@ public:
     bool Subscribed() const { return subscribed_; }
 
 private:
+    rt::Ref<::DeviceOrientationHandler> handler_;
     rt::Event<bool>::ListenerId id_ = 0;
     bool subscribed_ = false;
 };

@@ -1,4 +1,5 @@
 #include "LayoutFixture.h"
+#include "view/layout/OrientationSubscription.h"
 
 #include <vector>
 
@@ -111,3 +112,29 @@ TEST_F(DeviceOrientationHandlerTest, FixedLandscapeIgnoresTheDevice)
 }
 
 } // namespace
+
+// A layout dropped while a new handler has not started yet must leave that handler, and a layout that joined
+// the old handler must not take a listener away from the new one.
+TEST_F(DeviceOrientationHandlerTest, SubscriptionsOutliveAReplacedHandlerCleanly)
+{
+    StartEngine({1080, 1920});
+    Device(DeviceOrientation::Portrait);
+    SmartOrientation::OrientationSubscription onOld;
+    onOld.Subscribe([](bool) {});
+    engine->StepFrames(1);
+    rt::GameObject::DestroyImmediate(Handler()->gameObject);
+
+    DeviceOrientationHandler* fresh = Handler();
+    int keptCalls = 0;
+    fresh->OnVerticalOrientationChanged.AddListener([&keptCalls](bool) { ++keptCalls; });
+    int droppedCalls = 0;
+    {
+        SmartOrientation::OrientationSubscription dropped;
+        dropped.Subscribe([&droppedCalls](bool) { ++droppedCalls; });
+    }
+    onOld.Unsubscribe();
+
+    fresh->ApplyOrientation(DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(droppedCalls, 0);
+    EXPECT_EQ(keptCalls, 1);
+}
