@@ -55,11 +55,9 @@ SceneLinks& Links() {
 
 // The statistics of the whole run, read once.
 void EnsureStatistics() {
-    static StatsSettings* stats = nullptr;
-    if (stats == nullptr) {
-        stats = new StatsSettings();
-        stats->Load();
-    }
+    static StatsSettings stats;
+    static const bool loaded = (stats.Load(), true);
+    static_cast<void>(loaded);
 }
 
 void Resources() {
