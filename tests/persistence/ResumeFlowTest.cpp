@@ -10,7 +10,7 @@
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/HeadlessBackend.h"
-#include "runtime/platform/Log.h"
+#include "runtime/platform/LogCapture.h"
 #include "runtime/platform/MemoryPreferenceBacking.h"
 #include "runtime/platform/PreferenceStore.h"
 #include "runtime/platform/TextResource.h"
@@ -61,6 +61,9 @@ std::vector<std::string> Dump(std::vector<IDebugCardInfo> cards) {
 // One run of the app on a data folder: start-up, the table scene with the real board, stage manager,
 // consistency checks and match-resume record, and the first deal (or the rebuild of the saved match).
 class AppRun {
+    // The run's log lines stay out of the test output.
+    rt::platform::LogCapture log;
+
 public:
     explicit AppRun(const Disk& disk, bool drawThree) {
         auto owned = std::make_unique<rt::platform::MemoryPreferenceBacking>(disk);
@@ -224,7 +227,6 @@ TEST_P(ResumeFlowTest, AMatchSurvivesARestartAndUndoesBackToTheDeal) {
         EXPECT_EQ(second.scene.shownMoves, saved.move);
         EXPECT_EQ(second.scene.shownTime, saved.timer);
 
-        rt::platform::Log::Write("UNDO PHASE");
         for (std::size_t i = 0; i < history; ++i) {
             second.Undo();
             second.Settle();
@@ -239,29 +241,54 @@ TEST_P(ResumeFlowTest, AMatchSurvivesARestartAndUndoesBackToTheDeal) {
 INSTANTIATE_TEST_SUITE_P(ClosedOrKilled, ResumeFlowTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Killed" : "Closed"; });
 
-TEST(ResumeFlowStartTest, AGameClosedBeforeItsFirstTouchOrAfterAWinDealsAgain) {
+std::string Stored(const Disk& disk, const std::string& key) {
+    const auto found = disk.find(key);
+    return found == disk.end() ? "" : std::get<std::string>(found->second);
+}
+
+TEST(ResumeFlowStartTest, AGameClosedBeforeItsFirstTouchOrAfterAWinIsNotRebuilt) {
     Disk disk;
-    std::vector<std::string> dealt;
     {
         AppRun first(disk, false);
-        dealt = first.BoardCards();
+        // A deck tap does not count as the first touch of a face-up card.
+        first.Stock();
+        first.Settle();
         disk = first.Closed();
     }
-    EXPECT_EQ(disk.count(PlayerPrefAPI::KEY_DATA_IN_MATCH), 0u);
+    EXPECT_EQ(Stored(disk, PlayerPrefAPI::KEY_DATA_IN_MATCH), "");
     {
         AppRun second(disk, false);
         EXPECT_FALSE(second.record->HasDataInMatch());
-        // Untouched, the first game left no saved match, so the start-up drew its deal anew.
-        EXPECT_EQ(second.BoardCards(), dealt);
         second.Play(3);
-        ASSERT_TRUE(second.record->HasDataInMatch() || !second.Committed().empty());
+        ASSERT_NE(Stored(second.Committed(), PlayerPrefAPI::KEY_DATA_IN_MATCH), "");
         // The win window forgets the saved match and the deal.
         second.record->ClearAllDataCard(true);
         disk = second.Committed();
     }
+    EXPECT_EQ(Stored(disk, PlayerPrefAPI::KEY_DATA_IN_MATCH), "");
+    EXPECT_NE(Stored(disk, PlayerPrefAPI::KEY_SETTING).find(R"("data1":"")"), std::string::npos);
     AppRun third(disk, false);
     EXPECT_FALSE(third.record->HasDataInMatch());
-    EXPECT_EQ(third.BoardCards(), dealt);
+}
+
+TEST(ResumeFlowStartTest, ARebuiltGameClosedUntouchedKeepsItsSnapshot) {
+    Disk disk;
+    std::vector<std::string> played;
+    {
+        AppRun first(disk, true);
+        first.Play(6);
+        played = first.BoardCards();
+        disk = first.Closed();
+    }
+    {
+        AppRun second(disk, true);
+        EXPECT_EQ(second.BoardCards(), played);
+        disk = second.Closed();
+    }
+    AppRun third(disk, true);
+    EXPECT_TRUE(third.record->HasDataInMatch());
+    EXPECT_EQ(third.BoardCards(), played);
+    EXPECT_EQ(third.EngineCards(), played);
 }
 
 } // namespace
