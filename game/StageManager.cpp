@@ -248,8 +248,9 @@ void StageManager::CreateCommand(int id, int near_id, int parent_id, int command
     } else if (commandCase == REPLAY_DRAW) {
         executor.Execute(commandBuilder->CreateShiftDeckCommand(parent_id), true);
     } else if (commandCase == REPLAY_MOVE) {
+        const int uncovered = EngineUncovered(id);
         executor.Execute(
-            commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true, EngineUncovered(id)),
+            commandBuilder->CreateMoveCardAndTryOpenParentCommand(id, near_id, parent_id, isOpen, true, uncovered),
             true);
     }
     isReplaying = false;

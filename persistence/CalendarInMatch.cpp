@@ -26,14 +26,18 @@ void CalendarInMatch::ApplyTo(GameSettings& settings) const {
 }
 
 void CalendarInMatch::Save() {
-    PreferenceStore::Current().SetString(KEY, rt::platform::JsonRecord::ToJson(FromSettings(GameSettings::Instance())));
+    PreferenceStore::Current().SetString(
+        KEY, rt::platform::JsonRecord::ToJson(FromSettings(GameSettings::Instance())));
 }
 
-void CalendarInMatch::Forget() { PreferenceStore::Current().DeleteKey(KEY); }
+void CalendarInMatch::Forget() {
+    PreferenceStore::Current().DeleteKey(KEY);
+}
 
 std::optional<CalendarInMatch> CalendarInMatch::Load() {
     const std::string text = PreferenceStore::Current().GetString(KEY);
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     try {
         return rt::platform::JsonRecord::FromJson<CalendarInMatch>(text);
     } catch (const rt::platform::Json::exception&) {

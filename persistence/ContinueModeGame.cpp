@@ -19,14 +19,19 @@ ContinueModeGame::ContinueModeGame(IContinueModeBoard& boardView, IContinueModeS
 }
 
 ContinueModeGame::~ContinueModeGame() {
-    if (instance == this) instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
-void ContinueModeGame::Start() { StartRoutine(SceneStart()); }
+void ContinueModeGame::Start() {
+    StartRoutine(SceneStart());
+}
 
 int ContinueModeGame::CommandCase(const DataCardResume& step) {
-    if (step.TurnDeck()) return CASE_RECYCLE;
-    if (step.ShiftDeck()) return CASE_DRAW;
+    if (step.TurnDeck())
+        return CASE_RECYCLE;
+    if (step.ShiftDeck())
+        return CASE_DRAW;
     return CASE_MOVE;
 }
 
@@ -37,12 +42,15 @@ void ContinueModeGame::AddDataStep(int id, int best_place_id, int parent_id, boo
 }
 
 void ContinueModeGame::UndoCardInMatch() {
-    if (!dataUserClickCard.dataCardResumes.empty()) dataUserClickCard.dataCardResumes.pop_back();
+    if (!dataUserClickCard.dataCardResumes.empty())
+        dataUserClickCard.dataCardResumes.pop_back();
 }
 
 // ---- Saving ----
 
-void ContinueModeGame::Commit() { PreferenceStore::Current().Save(); }
+void ContinueModeGame::Commit() {
+    PreferenceStore::Current().Save();
+}
 
 void ContinueModeGame::WriteMatch(bool stringEmpty) {
     PlayerPrefAPI::SaveDataUserClickCard(JsonRecord::ToJson(dataUserClickCard));
@@ -57,11 +65,13 @@ void ContinueModeGame::WriteMatch(bool stringEmpty) {
 
 void ContinueModeGame::WriteStatus(int move, int timer, int score) {
     statusInMatch = StatusInMatch{score, timer, move};
-    PreferenceStore::Current().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH, JsonRecord::ToJson(statusInMatch));
+    PreferenceStore::Current().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH,
+                                         JsonRecord::ToJson(statusInMatch));
 }
 
 void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty, CardItem* /*cardFrom*/, CardItem* /*cardTo*/) {
-    if (!stringEmpty) board.SaveAllCardInMatch();
+    if (!stringEmpty)
+        board.SaveAllCardInMatch();
     WriteMatch(stringEmpty);
     Commit();
 }
@@ -92,8 +102,10 @@ bool ContinueModeGame::ReadSavedMatch() {
     const std::string snapshot = PlayerPrefAPI::LoadDataInMatch();
     const std::string steps = PlayerPrefAPI::LoadDataUserClickCard();
     try {
-        if (!steps.empty()) dataUserClickCard = JsonRecord::FromJson<DataCardResumeGroup>(steps);
-        if (snapshot.empty()) return false;
+        if (!steps.empty())
+            dataUserClickCard = JsonRecord::FromJson<DataCardResumeGroup>(steps);
+        if (snapshot.empty())
+            return false;
         auto groups = JsonHelper::FromJson<DataCardResumeGroup>(snapshot);
         const std::string status = PreferenceStore::Current().GetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH);
         statusInMatch = status.empty() ? StatusInMatch{} : JsonRecord::FromJson<StatusInMatch>(status);
@@ -127,7 +139,9 @@ rt::Routine ContinueModeGame::NewGame() {
     dataUserClickCard.dataCardResumes.clear();
 }
 
-void ContinueModeGame::LoadContinueMatch() { StartRoutine(Rebuild()); }
+void ContinueModeGame::LoadContinueMatch() {
+    StartRoutine(Rebuild());
+}
 
 rt::Routine ContinueModeGame::Rebuild() {
     co_await rt::Wait::Seconds(REBUILD_DELAY);

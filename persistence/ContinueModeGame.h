@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-// Keeps the game in progress in the preference store: the snapshot of every pile ("DataInMatch"), the player's
-// steps since the deal ("ClickCard") and score, clock and moves ("StatusInMatch"). At scene start it either
-// rebuilds the saved match on the board, replaying the steps so that undo keeps working, or lets a new deal
-// begin. Every save is committed to disk at once, so a match survives the process being killed.
+// Keeps the game in progress in the preference store: the snapshot of every pile ("DataInMatch"), the
+// player's steps since the deal ("ClickCard") and score, clock and moves ("StatusInMatch"). At scene start it
+// either rebuilds the saved match on the board, replaying the steps so that undo keeps working, or lets a new
+// deal begin. Every save is committed to disk at once, so a match survives the process being killed.
 class ContinueModeGame : public rt::Component, public IContinueModeGame, public IBoardMatchRecord {
 public:
     static constexpr int DRAW_STEP_ID = -99;

@@ -9,7 +9,8 @@ ContinueModeScene::ContinueModeScene(StageManager& stage, SolitaireStageViewHelp
     : boardLink(board), stageLink(stage) {}
 
 ContinueModeGame* ContinueModeScene::Build(StageManager& stage, SolitaireStageViewHelperClass& board,
-                                           std::function<void()> reviewCheck, std::function<void()> gameStarted) {
+                                           std::function<void()> reviewCheck,
+                                           std::function<void()> gameStarted) {
     rt::GameObject* object = rt::GameObject::Create(OBJECT_NAME);
     auto* scene = object->AddComponent<ContinueModeScene>(stage, board);
     scene->stageLink.reviewCheck = std::move(reviewCheck);
@@ -21,8 +22,11 @@ ContinueModeGame* ContinueModeScene::Build(StageManager& stage, SolitaireStageVi
 }
 
 void ContinueModeScene::OnDestroy() {
-    if (record == nullptr) return;
-    if (&CommandLinks::ContinueModeGame() == record) CommandLinks::SetContinueModeGame(nullptr);
-    if (&BoardLinks::MatchRecord() == record) BoardLinks::SetMatchRecord(nullptr);
+    if (record == nullptr)
+        return;
+    if (&CommandLinks::ContinueModeGame() == record)
+        CommandLinks::SetContinueModeGame(nullptr);
+    if (&BoardLinks::MatchRecord() == record)
+        BoardLinks::SetMatchRecord(nullptr);
     record = nullptr;
 }

@@ -78,9 +78,11 @@ void GameProgress::InitPlayerPref() {
 }
 
 void GameProgress::KeepSavedMatch(GameSettings& settings, const std::array<std::string, 2>& deal) {
-    if (PlayerPrefAPI::LoadDataInMatch().empty()) return;
+    if (PlayerPrefAPI::LoadDataInMatch().empty())
+        return;
     if (deal[0].empty()) {
-        // A match without the deal it was played from cannot be rebuilt; it is forgotten and a new deal begins.
+        // A match without the deal it was played from cannot be rebuilt; it is forgotten and a new deal
+        // begins.
         auto& store = PreferenceStore::Current();
         PlayerPrefAPI::SaveDataInMatch("");
         PlayerPrefAPI::SaveDataUserClickCard("");
@@ -91,7 +93,8 @@ void GameProgress::KeepSavedMatch(GameSettings& settings, const std::array<std::
     }
     // The saved match is rebuilt from the deal it was played from, and a daily challenge stays that day's.
     settings.calendarData = deal;
-    if (auto calendar = CalendarInMatch::Load()) calendar->ApplyTo(settings);
+    if (auto calendar = CalendarInMatch::Load())
+        calendar->ApplyTo(settings);
 }
 
 void GameProgress::InitNamePref() {

@@ -33,7 +33,8 @@ public:
     static std::string StartDateText(const LocalDate& today);
 
 private:
-    // Keeps the deal texts just loaded, and the daily-challenge state, while a saved match waits to be rebuilt.
+    // Keeps the deal texts just loaded, and the daily-challenge state, while a saved match waits to be
+    // rebuilt.
     static void KeepSavedMatch(GameSettings& settings, const std::array<std::string, 2>& deal);
 
     LocalDate::Source today;

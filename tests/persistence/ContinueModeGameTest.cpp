@@ -1,5 +1,6 @@
-#include "persistence/CalendarInMatch.h"
 #include "persistence/ContinueModeGame.h"
+
+#include "persistence/CalendarInMatch.h"
 #include "persistence/PlayerPrefAPI.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
@@ -7,7 +8,6 @@
 #include "tests/persistence/PersistenceFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -18,10 +18,12 @@ class RecordingBoard : public IContinueModeBoard {
 public:
     void SaveAllCardInMatch() override {
         record->ClearDataGroup();
-        for (const auto& group : piles) record->AddDataGroup(group);
+        for (const auto& group : piles)
+            record->AddDataGroup(group);
     }
     void PlaceCard(int id, int onId, bool isOpen) override {
-        calls.push_back("place " + std::to_string(id) + " on " + std::to_string(onId) + (isOpen ? " up" : " down"));
+        calls.push_back("place " + std::to_string(id) + " on " + std::to_string(onId) +
+                        (isOpen ? " up" : " down"));
     }
     void TidyDeck() override { calls.push_back("tidy"); }
 
@@ -34,11 +36,12 @@ class RecordingStage : public IContinueModeStage {
 public:
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) override {
         calls.push_back("command " + std::to_string(id) + " " + std::to_string(near_id) + " " +
-                        std::to_string(parent_id) + " case " + std::to_string(commandCase) + (isOpen ? " open" : ""));
+                        std::to_string(parent_id) + " case " + std::to_string(commandCase) +
+                        (isOpen ? " open" : ""));
     }
     void AddStatusGame(int score, float timer, int move) override {
-        calls.push_back("status " + std::to_string(score) + " " + std::to_string(static_cast<int>(timer)) + " " +
-                        std::to_string(move));
+        calls.push_back("status " + std::to_string(score) + " " + std::to_string(static_cast<int>(timer)) +
+                        " " + std::to_string(move));
     }
     void SetMove(int move) override { calls.push_back("hud move " + std::to_string(move)); }
     void SetTime(int time) override { calls.push_back("hud time " + std::to_string(time)); }
@@ -48,14 +51,18 @@ public:
     std::vector<std::string> calls;
 };
 
-DataCardResume Card(int id, bool isOpen) { return DataCardResume{id, 0, 0, isOpen}; }
+DataCardResume Card(int id, bool isOpen) {
+    return DataCardResume{id, 0, 0, isOpen};
+}
 
 // The thirteen piles of a small table: a King and a face-down card on the first column, an Ace on the first
 // foundation, two cards in the stock and one on the waste; every other pile empty.
 std::vector<DataCardResumeGroup> KnownTable() {
     std::vector<DataCardResumeGroup> piles;
-    for (int column = 0; column < 7; ++column) piles.push_back({-105 - column, {}});
-    for (int foundation = 0; foundation < 4; ++foundation) piles.push_back({-101 - foundation, {}});
+    for (int column = 0; column < 7; ++column)
+        piles.push_back({-105 - column, {}});
+    for (int foundation = 0; foundation < 4; ++foundation)
+        piles.push_back({-101 - foundation, {}});
     piles.push_back({-100, {Card(20, false), Card(21, false)}});
     piles.push_back({-300, {Card(30, true)}});
     piles[0].dataCardResumes = {Card(7, false), Card(13, true)};
@@ -134,9 +141,10 @@ TEST_F(ContinueModeGameTest, SavedSnapshotStepsAndStatusAreExactTextsCommittedTo
     EXPECT_FALSE(Store().HasUnsavedChanges());
 
     EXPECT_EQ(Snapshot(), KNOWN_TABLE_TEXT);
-    EXPECT_EQ(Steps(), R"({"id":0,"dataCardResumes":[{"id":13,"bestPlaceId":-106,"parentID":7,"isOpen":false},)"
-                       R"({"id":-99,"bestPlaceId":-99,"parentID":3,"isOpen":false},)"
-                       R"({"id":0,"bestPlaceId":0,"parentID":0,"isOpen":false}]})");
+    EXPECT_EQ(Steps(),
+              R"({"id":0,"dataCardResumes":[{"id":13,"bestPlaceId":-106,"parentID":7,"isOpen":false},)"
+              R"({"id":-99,"bestPlaceId":-99,"parentID":3,"isOpen":false},)"
+              R"({"id":0,"bestPlaceId":0,"parentID":0,"isOpen":false}]})");
     EXPECT_EQ(Status(), R"({"score":15,"timer":42,"move":3})");
     EXPECT_EQ(Committed().Committed().count(PlayerPrefAPI::KEY_DATA_IN_MATCH), 1u);
 }
@@ -146,7 +154,8 @@ TEST_F(ContinueModeGameTest, UndoTrimsTheLastStepAndStopsAtAnEmptyList) {
     record->UndoCardInMatch();
     ASSERT_EQ(record->dataUserClickCard.dataCardResumes.size(), 2u);
     EXPECT_EQ(record->dataUserClickCard.dataCardResumes.back().id, ContinueModeGame::DRAW_STEP_ID);
-    for (int i = 0; i < 3; ++i) record->UndoCardInMatch();
+    for (int i = 0; i < 3; ++i)
+        record->UndoCardInMatch();
     EXPECT_TRUE(record->dataUserClickCard.dataCardResumes.empty());
     record->SaveDataCardInMatch(false, nullptr, nullptr);
     EXPECT_EQ(Steps(), R"({"id":0,"dataCardResumes":[]})");
@@ -183,7 +192,8 @@ TEST_F(ContinueModeGameTest, ForgettingTheMatchKeepsOrDropsTheDeal) {
 
 TEST_F(ContinueModeGameTest, WithoutASnapshotANewGameBeginsAfterTwoSeconds) {
     // Steps without a snapshot are left over from a dealt game that was never touched.
-    Store().SetString(PlayerPrefAPI::KEY_CLICK_CARD, R"({"id":0,"dataCardResumes":[{"id":5,"bestPlaceId":6}]})");
+    Store().SetString(PlayerPrefAPI::KEY_CLICK_CARD,
+                      R"({"id":0,"dataCardResumes":[{"id":5,"bestPlaceId":6}]})");
     engine.StepFrames(2);
     EXPECT_FALSE(record->HasDataInMatch());
     EXPECT_FALSE(record->IsLoadSuccess());

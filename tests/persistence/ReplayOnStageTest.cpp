@@ -1,12 +1,11 @@
+#include "engine/TableBoard.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/ContinueModeStage.h"
 #include "persistence/PlayerPrefAPI.h"
-#include "engine/TableBoard.h"
 #include "tests/game/StageFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -35,7 +34,9 @@ protected:
         record->LoadContinueMatch();
         StepSeconds(0.2);
     }
-    long Calls(const std::string& call) const { return std::count(view.calls.begin(), view.calls.end(), call); }
+    long Calls(const std::string& call) const {
+        return std::count(view.calls.begin(), view.calls.end(), call);
+    }
 
     NoBoard board;
     std::unique_ptr<ContinueModeStage> link;
@@ -64,7 +65,8 @@ TEST_F(ReplayOnStageTest, AReplayedMoveTurnsWhatItUncoversPaysNothingAnewAndUndo
     rt::platform::PreferenceStore::Current().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH,
                                                        R"({"score":10,"timer":7,"move":1})");
     Resume(R"({"id":0,"dataCardResumes":[{"id":)" + std::to_string(ace) + R"(,"bestPlaceId":)" +
-           std::to_string(ThronOf(DIAMONDS)) + R"(,"parentID":)" + std::to_string(two) + R"(,"isOpen":false}]})");
+           std::to_string(ThronOf(DIAMONDS)) + R"(,"parentID":)" + std::to_string(two) +
+           R"(,"isOpen":false}]})");
     const SolitaireEngine::TableBoard table(stage->solitaire->GetData());
     EXPECT_EQ(table.FindObject(ace)->parentId, ThronOf(DIAMONDS));
     EXPECT_TRUE(table.FindObject(two)->isOpened);

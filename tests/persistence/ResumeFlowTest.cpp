@@ -23,9 +23,8 @@
 #include "view/board/SolitaireStageViewHelperClass.h"
 #include "view/board/StageView.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,7 +53,8 @@ std::string Line(const std::string& text) {
 std::vector<std::string> Dump(std::vector<IDebugCardInfo> cards) {
     std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     std::vector<std::string> lines;
-    for (const auto& card : cards) lines.push_back(card.ToString());
+    for (const auto& card : cards)
+        lines.push_back(card.ToString());
     return lines;
 }
 
@@ -73,13 +73,19 @@ public:
         engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(rt::Vector2{1080, 1920}));
         settings = GameSettings::FromAssetJson(rt::platform::TextResource::Load("GameSettings.json"));
         GameSettings::SetInstance(settings);
-        GameProgress([] { return LocalDate{2026, 3, 14}; }, [] { return std::string("device-id"); }).InitPlayerPref();
+        GameProgress(
+            [] {
+                return LocalDate{2026, 3, 14};
+            },
+            [] { return std::string("device-id"); })
+            .InitPlayerPref();
         settings->isOneCardSet = !drawThree;
         settings->isAutoTapMoveSet = true;
         settings->isStandardSet = true;
         if (settings->calendarData[0].empty()) {
             // The first prepared deal of the draw mode, so that every run of the test plays the same game.
-            SolutionAsset asset(drawThree ? settings->textAssetThreeCards.Text() : settings->textAssetOneCard.Text());
+            SolutionAsset asset(drawThree ? settings->textAssetThreeCards.Text()
+                                          : settings->textAssetOneCard.Text());
             settings->calendarData = {Line(asset.TxtLines().at(0)), Line(asset.TxtLines().at(1))};
         }
         stats = std::make_unique<StatsSettings>();
@@ -150,13 +156,14 @@ public:
         ++done["undo"];
     }
 
-    // Plays `count` actions of every kind in turn where the table allows: tap move, drop, draw or recycle, undo;
-    // the stock has three turns in six, so that the waste is recycled in either draw mode.
+    // Plays `count` actions of every kind in turn where the table allows: tap move, drop, draw or recycle,
+    // undo; the stock has three turns in six, so that the waste is recycled in either draw mode.
     void Play(int count) {
         for (int i = 0; i < count; ++i) {
             std::vector<ContractCommand> moves;
             for (const auto& hint : stage->GetHints()) {
-                if (hint.Action() == ContractCommand::State::Move) moves.push_back(hint);
+                if (hint.Action() == ContractCommand::State::Move)
+                    moves.push_back(hint);
             }
             const int kind = i % 6;
             if (kind == 5 && stage->executor.HasCommands()) {
@@ -205,7 +212,8 @@ TEST_P(ResumeFlowTest, AMatchSurvivesARestartAndUndoesBackToTheDeal) {
             AppRun first(disk, drawThree);
             dealt = first.BoardCards();
             first.Play(drawThree ? 40 : 90);
-            for (const char* kind : {"tap", "drop", "draw", "recycle", "undo"}) EXPECT_GE(first.done[kind], 1) << kind;
+            for (const char* kind : {"tap", "drop", "draw", "recycle", "undo"})
+                EXPECT_GE(first.done[kind], 1) << kind;
             ASSERT_EQ(first.debug->MachedCardsCount(), DebugGame::CARD_COUNT);
             played = first.BoardCards();
             ASSERT_NE(played, dealt);
