@@ -1,6 +1,7 @@
 #include "tests/e2e/GameSession.h"
 
 #include "app/SceneRegistry.h"
+#include "calendar/CalendarParser.h"
 #include "engine/ContractCommand.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
@@ -213,4 +214,14 @@ std::vector<std::string> GameSession::Played() {
 bool GameSession::WasPlayed(const std::string& clip) {
     const auto names = Played();
     return std::find(names.begin(), names.end(), clip) != names.end();
+}
+
+void GameSession::PlaySolutionByHand() {
+    const auto solution = CalendarParser::SolutionCommandsParse(Deal()[1]);
+    ASSERT_FALSE(solution.empty());
+    for (const ContractCommand& step : solution) {
+        PlayStep(static_cast<int>(step.action), step.idFrom, step.idTo);
+        if (HasFatalFailure())
+            return;
+    }
 }

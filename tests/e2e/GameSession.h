@@ -52,6 +52,8 @@ protected:
     void DragCard(int id, int targetId);
     // Plays a contract command of a stored solution the way a player would.
     void PlayStep(int action, int idFrom, int idTo);
+    // Plays the whole stored solution of the deal on the table, step by step, as taps and drags.
+    void PlaySolutionByHand();
 
     static StageManager& Stage();
     static std::array<std::string, 2> Deal();

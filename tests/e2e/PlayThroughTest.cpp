@@ -1,4 +1,4 @@
-#include "calendar/CalendarParser.h"
+#include "calendar/CalendarIOManager.h"
 #include "engine/ContractCommand.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
@@ -11,6 +11,10 @@
 namespace {
 
 using SolitaireEngine::ContractCommand;
+
+constexpr int DAILY_DAY = 12;
+constexpr int DAILY_MONTH = 3;
+constexpr int DAILY_YEAR = 2026;
 
 class PlayThroughTest : public GameSession {
 protected:
@@ -80,13 +84,7 @@ TEST_F(PlayThroughTest, DealDrawTapDragUndoAndHint) {
 
 TEST_F(PlayThroughTest, TheStoredSolutionPlayedByHandWinsAndTheResultLeadsToANewDeal) {
     const auto deal = Deal();
-    const auto solution = CalendarParser::SolutionCommandsParse(deal[1]);
-    ASSERT_FALSE(solution.empty());
-    for (const ContractCommand& step : solution) {
-        PlayStep(static_cast<int>(step.action), step.idFrom, step.idTo);
-        if (HasFatalFailure())
-            return;
-    }
+    PlaySolutionByHand();
     ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
 
     // The win pop-up, then the result window with this game against the records.
@@ -116,6 +114,27 @@ TEST_F(PlayThroughTest, TheStoredSolutionPlayedByHandWinsAndTheResultLeadsToANew
     EXPECT_FALSE(Stage().managerLogic->isGameWin);
     // A deal after the first one is dealt with its sound.
     EXPECT_TRUE(WasPlayed("startNew"));
+}
+
+TEST_F(PlayThroughTest, AWonDailyChallengeShowsTheDailyResultMarksTheDayAndContinuesToTheCalendar) {
+    GameSettings& settings = GameSettings::Instance();
+    settings.isCalendarGame = true;
+    settings.calendarGameDay = DAILY_DAY;
+    settings.calendarGameMonth = DAILY_MONTH;
+    settings.calendarGameYear = DAILY_YEAR;
+    PlaySolutionByHand();
+    ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
+
+    Wait(6);
+    ASSERT_NE(Find("Scroll Continue"), nullptr);
+    EXPECT_EQ(TextOf("DailyDate"), "MARCH 12");
+    EXPECT_NE(Find("WinLogo"), nullptr);
+    const std::string day = CalendarIOManager::RankingKey(DAILY_DAY - 1, DAILY_MONTH, DAILY_YEAR);
+    EXPECT_NE(Run("pref \"" + day + "\"\n").find("= 1"), std::string::npos);
+
+    Run("tap \"Scroll Continue\"\nwait 1\n");
+    EXPECT_EQ(Find("Scroll Continue"), nullptr);
+    EXPECT_NE(Find("CalendarScreen"), nullptr);
 }
 
 TEST_F(PlayThroughTest, SolutionPlaybackAtTripleSpeedEndsInTheDoneDialogAndRestartDealsTheSameCards) {

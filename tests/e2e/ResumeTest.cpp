@@ -1,4 +1,3 @@
-#include "calendar/CalendarParser.h"
 #include "game/DebugGame.h"
 #include "game/StageManager.h"
 #include "runtime/GameObject.h"
@@ -173,8 +172,7 @@ TEST_F(ResumeTest, AGameKilledRightAfterItsLastActionComesBackTheSame) {
 TEST_F(ResumeTest, AfterAWinTheNextStartDealsANewGame) {
     StartAndWaitLoaded();
     const auto won = Deal();
-    for (const ContractCommand& step : CalendarParser::SolutionCommandsParse(won[1]))
-        PlayStep(static_cast<int>(step.action), step.idFrom, step.idTo);
+    PlaySolutionByHand();
     ASSERT_TRUE(Stage().managerLogic->isGameWin);
     Wait(6);
     QuitGame();
