@@ -16,6 +16,7 @@
 #include "view/board/CardItem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <unistd.h>
@@ -25,6 +26,16 @@ using SolitaireEngine::ContractCommand;
 namespace {
 
 constexpr rt::Vector2 SCREEN{540, 960};
+
+// The screen of the run: portrait unless SOLITAIRE_E2E_WINDOW gives WIDTHxHEIGHT (say 960x540 for landscape).
+rt::Vector2 Screen() {
+    const char* window = std::getenv("SOLITAIRE_E2E_WINDOW");
+    int width = 0;
+    int height = 0;
+    if (window != nullptr && std::sscanf(window, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+        return {static_cast<float>(width), static_cast<float>(height)};
+    return SCREEN;
+}
 constexpr std::uint64_t SEED = 1;
 constexpr int BASES[] = {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111};
 
@@ -64,7 +75,7 @@ void GameSession::StartGame() {
     storeReplaced = true;
     GameSettings::SetInstance(nullptr);
     rt::Random::Seed(SEED);
-    engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(SCREEN));
+    engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(Screen()));
     SceneRegistry::RegisterAll();
     engine->LoadSceneNow(SceneRegistry::FIRST_SCENE);
 }

@@ -39,6 +39,7 @@ protected:
     std::string Run(const std::string& lines);
     void Wait(float seconds) { engine->StepSeconds(seconds); }
     // With SOLITAIRE_E2E_SHOTS set to a folder, keeps a picture of the screen there as `name`.png.
+    // SOLITAIRE_E2E_WINDOW=960x540 runs the plays in landscape.
     void Shot(const std::string& name);
 
     rt::GameObject* Find(const std::string& name) const { return rt::GameObject::Find(name); }
