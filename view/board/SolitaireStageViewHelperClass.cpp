@@ -64,6 +64,9 @@ void SolitaireStageViewHelperClass::Awake() {
 }
 
 void SolitaireStageViewHelperClass::Start() {
+    if (manager == nullptr) {
+        manager = StageManager::Instance();
+    }
     // The stock reports to the same stage manager as the cards.
     if (CardItemsDeck* deck = deckContainer.Get(); deck != nullptr && deck->manager == nullptr) {
         deck->manager = manager;

@@ -282,5 +282,21 @@ TEST_F(FullGame, TheStoredSolutionPlaysBackOnTheBoardToACompleteTable) {
     EXPECT_EQ(Matched(), 52);
 }
 
+TEST(BoardStart, ABoardGivenNoStageManagerTakesTheScenesOneForItsCardsAndItsStockWhenItFirstRuns) {
+    auto engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(rt::Vector2{1080, 1920}));
+    auto previousStore =
+        rt::platform::PreferenceStore::ReplaceCurrent(rt::platform::PreferenceStore::InMemory());
+    GameSettings::SetInstance(
+        GameSettings::FromAssetJson(rt::platform::TextResource::Load("GameSettings.json")));
+    StageManager* stage = rt::GameObject::Create(StageManager::OBJECT_NAME)->AddComponent<StageManager>();
+    BoardScene::Objects objects = BoardScene::Build();
+    engine->StepFrames(1);
+    EXPECT_EQ(objects.board->manager, stage);
+    EXPECT_EQ(objects.deck->manager, stage);
+    engine.reset();
+    GameSettings::SetInstance(nullptr);
+    rt::platform::PreferenceStore::ReplaceCurrent(std::move(previousStore));
+}
+
 } // namespace
 } // namespace board_test
