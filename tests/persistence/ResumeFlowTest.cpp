@@ -279,11 +279,15 @@ TEST(ResumeFlowStartTest, AGameClosedBeforeItsFirstTouchOrAfterAWinIsNotRebuilt)
     EXPECT_FALSE(third.record->HasDataInMatch());
 }
 
-TEST(ResumeFlowStartTest, ARebuiltGameClosedUntouchedKeepsItsSnapshot) {
+TEST(ResumeFlowStartTest, ARebuiltDailyChallengeClosedUntouchedStaysThatDaysMatch) {
     Disk disk;
     std::vector<std::string> played;
     {
         AppRun first(disk, true);
+        first.settings->isCalendarGame = true;
+        first.settings->calendarGameDay = 9;
+        first.settings->calendarGameMonth = 3;
+        first.settings->calendarGameYear = 2026;
         first.Play(6);
         played = first.BoardCards();
         disk = first.Closed();
@@ -297,6 +301,10 @@ TEST(ResumeFlowStartTest, ARebuiltGameClosedUntouchedKeepsItsSnapshot) {
     EXPECT_TRUE(third.record->HasDataInMatch());
     EXPECT_EQ(third.BoardCards(), played);
     EXPECT_EQ(third.EngineCards(), played);
+    EXPECT_TRUE(third.settings->isCalendarGame);
+    EXPECT_EQ((LocalDate{third.settings->calendarGameYear, third.settings->calendarGameMonth,
+                         third.settings->calendarGameDay}),
+              (LocalDate{2026, 3, 9}));
 }
 
 } // namespace
