@@ -307,4 +307,32 @@ TEST(ResumeFlowStartTest, ARebuiltDailyChallengeClosedUntouchedStaysThatDaysMatc
               (LocalDate{2026, 3, 9}));
 }
 
+TEST(ResumeFlowStartTest, AResumedMatchPlayedOnIsResumedAgainAndUndoesToTheDeal) {
+    Disk disk;
+    std::vector<std::string> dealt, played;
+    {
+        AppRun first(disk, false);
+        dealt = first.BoardCards();
+        first.Play(12);
+        disk = first.Committed();
+    }
+    std::size_t history = 0;
+    {
+        AppRun second(disk, false);
+        second.Play(12);
+        played = second.BoardCards();
+        history = second.record->dataUserClickCard.dataCardResumes.size();
+        disk = second.Committed();
+    }
+    AppRun third(disk, false);
+    EXPECT_EQ(third.BoardCards(), played);
+    EXPECT_EQ(third.debug->MachedCardsCount(), DebugGame::CARD_COUNT);
+    for (std::size_t i = 0; i < history; ++i) {
+        third.Undo();
+        third.Settle();
+    }
+    EXPECT_EQ(third.BoardCards(), dealt);
+    EXPECT_EQ(third.EngineCards(), dealt);
+}
+
 } // namespace
