@@ -13,14 +13,17 @@ class CardItem;
 class CardTemplate {
 public:
     static constexpr rt::Vector2 CARD_SIZE{250, 350};
-    // The rank text box from the card's upper-left corner, and its font size.
-    // Both stay within the top 46 units, so that a card in the most compressed column still shows them.
-    static constexpr rt::Vector2 RANK_TOP_LEFT{16, 5};
-    static constexpr rt::Vector2 RANK_BOX{120, 46};
-    static constexpr int RANK_FONT_SIZE = 54;
-    // The small suit icon from the card's upper-right corner.
-    static constexpr rt::Vector2 ICON_TOP_RIGHT{16, 7};
-    static constexpr rt::Vector2 ICON_SIZE{42, 42};
+    // The rank text box from the card's upper-left corner, and its font size. The rank is centred in the box
+    // by its line (ascent and descent), so with the faces' DejaVu fonts every rank glyph, the tails of J and Q
+    // included, runs from about 4 to 42.5 units below the card's top: clear of the card's border, and above the
+    // next card of the most compressed column, which lies 44.55 units down in landscape.
+    static constexpr rt::Vector2 RANK_TOP_LEFT{16, 1};
+    static constexpr rt::Vector2 RANK_BOX{120, 38};
+    static constexpr int RANK_FONT_SIZE = 40;
+    // The small suit icon from the card's upper-right corner: as tall as the rank's capitals, so that it too
+    // stays above the next card of the most compressed column.
+    static constexpr rt::Vector2 ICON_TOP_RIGHT{16, 3};
+    static constexpr rt::Vector2 ICON_SIZE{34, 34};
     // The soft shadow a lifted card casts on the table or the cards below: how far it reaches past its edges,
     // how far it falls downwards, how dark it is at the card's edge.
     static constexpr float SHADOW_SPREAD = 12;

@@ -5,6 +5,7 @@
 #include "runtime/platform/AssetFolder.h"
 #include "view/board/CardImage.h"
 #include "view/board/CardShow.h"
+#include "view/board/CardTemplate.h"
 #include "view/board/ImageSettings.h"
 
 namespace board_test {
@@ -102,6 +103,73 @@ TEST_F(Faces, TheDisplaySettingsPutTheChosenBackOnEveryCardAndTheChosenTable) {
     const ImageSettings& images = ImageSettings::Instance();
     EXPECT_EQ(Card(7)->backImage->GetSprite(), images.cardbackHiResolurion[4]);
     EXPECT_EQ(board->bg->GetSprite(), images.backgroundPortrait[2]);
+}
+
+// The faces' fonts, in em: the line's ascent and height, and how far the rank glyphs reach above and below
+// the baseline (the tail of J reaches lowest, the top of the digits highest).
+struct RankFontMetrics {
+    const char* file;
+    float ascent;
+    float lineHeight;
+    float glyphTop;
+    float glyphBottom;
+};
+constexpr RankFontMetrics RANK_FONTS[] = {
+    {"DejaVuSerif-Bold.ttf", 0.939f, 1.175f, 0.742f, 0.208f},
+    {"DejaVuSans-Bold.ttf", 0.929f, 1.165f, 0.742f, 0.200f},
+};
+// The card's border, in card units, which the rank must leave free.
+constexpr float CARD_BORDER = 3.0f;
+
+class LandscapeFaces : public BoardFixture {
+protected:
+    LandscapeFaces() : BoardFixture({1920, 1080}) {}
+};
+
+TEST_F(LandscapeFaces, TheIndexOfEveryCoveredCardShowsWholeAboveTheNextCardOfTheLongestColumn) {
+    InitLoose();
+    Settle(1.2);
+    board->isNewGame = false;
+    // The longest column: six face-down cards under thirteen face-up ones.
+    Place(1, Column(6));
+    for (int id = 2; id <= 19; ++id) {
+        Card(id)->openCard(id > 6);
+        Place(id, Card(id - 1));
+    }
+    Settle(0.5);
+    ASSERT_NEAR(Card(19)->transform->LocalPosition().y, -44.55f, 0.01f);
+
+    for (int style = CLASSIC; style <= FOUR_COLOUR; ++style) {
+        Settings().visualCardFacesSet = style;
+        board->ChangeCardFace();
+        for (int id = 7; id <= 18; ++id) {
+            CardImage* face = FaceOf(Card(id));
+            const rt::Text& rank = *face->numberRank;
+            const RankFontMetrics* metrics = nullptr;
+            for (const RankFontMetrics& m : RANK_FONTS) {
+                if (rank.GetFont().file == m.file) {
+                    metrics = &m;
+                }
+            }
+            ASSERT_NE(metrics, nullptr) << "style " << style << ": no measures for " << rank.GetFont().file;
+
+            const rt::Rect card = Card(id)->transform->WorldRect();
+            const rt::Rect next = Card(id + 1)->transform->WorldRect();
+            const float unit = card.height / CardTemplate::CARD_SIZE.y;
+            const float cardTop = card.y + card.height;
+            const float nextTop = next.y + next.height;
+            // The rank's line is centred in its box.
+            const rt::Rect box = rank.transform->WorldRect();
+            const float em = static_cast<float>(rank.FontSize()) * unit;
+            const float lineTop = box.y + box.height / 2 + metrics->lineHeight * em / 2;
+            const float baseline = lineTop - metrics->ascent * em;
+            EXPECT_LE(baseline + metrics->glyphTop * em, cardTop - CARD_BORDER * unit) << "style " << style;
+            EXPECT_GT(baseline - metrics->glyphBottom * em, nextTop) << "style " << style << ", card " << id;
+
+            const rt::Rect icon = face->iconSuit->transform->WorldRect();
+            EXPECT_GT(icon.y, nextTop) << "style " << style << ", card " << id;
+        }
+    }
 }
 
 TEST(ImageSettingsAsset, AMissingAssetIsReported) {
