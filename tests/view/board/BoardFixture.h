@@ -160,4 +160,10 @@ protected:
     SolitaireStageViewHelperClass* board = nullptr;
 };
 
+// The same board on a landscape screen.
+class LandscapeBoard : public BoardFixture {
+protected:
+    LandscapeBoard() : BoardFixture({1920, 1080}) {}
+};
+
 } // namespace board_test

@@ -121,10 +121,7 @@ constexpr RankFontMetrics RANK_FONTS[] = {
 // The card's border, in card units, which the rank must leave free.
 constexpr float CARD_BORDER = 3.0f;
 
-class LandscapeFaces : public BoardFixture {
-protected:
-    LandscapeFaces() : BoardFixture({1920, 1080}) {}
-};
+using LandscapeFaces = LandscapeBoard;
 
 TEST_F(LandscapeFaces, TheIndexOfEveryCoveredCardShowsWholeAboveTheNextCardOfTheLongestColumn) {
     InitLoose();

@@ -35,10 +35,7 @@ TEST(Spacing, TheStepBelowACardFollowsTheScreenTheOrientationAndTheColumnLength)
     BoardLinks::SetIsVertical(nullptr);
 }
 
-class LandscapeSpacing : public BoardFixture {
-protected:
-    LandscapeSpacing() : BoardFixture({1920, 1080}) {}
-};
+using LandscapeSpacing = LandscapeBoard;
 
 TEST_F(LandscapeSpacing, AColumnClosesUpOneTenthOfASecondAfterItsTenthCard) {
     InitLoose();
