@@ -4,6 +4,8 @@
 #include "persistence/GameSettings.h"
 #include "persistence/JsonHelper.h"
 #include "persistence/PlayerPrefAPI.h"
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
 #include "runtime/Wait.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/PreferenceStore.h"
@@ -49,7 +51,30 @@ void ContinueModeGame::UndoCardInMatch() {
 // ---- Saving ----
 
 void ContinueModeGame::Commit() {
+    if (commitPending)
+        return;
+    if (!rt::Engine::HasCurrent() || !gameObject->ActiveInHierarchy()) {
+        CommitNow();
+        return;
+    }
+    commitPending = true;
+    StartRoutine(CommitAtEndOfFrame());
+}
+
+void ContinueModeGame::CommitNow() {
+    commitPending = false;
     PreferenceStore::Current().Save();
+}
+
+rt::Routine ContinueModeGame::CommitAtEndOfFrame() {
+    co_await rt::Wait::EndOfFrame();
+    CommitNow();
+}
+
+void ContinueModeGame::OnDestroy() {
+    // Leaving the scene must not drop the frame's last writes.
+    if (commitPending)
+        CommitNow();
 }
 
 void ContinueModeGame::WriteMatch(bool stringEmpty) {
@@ -91,7 +116,7 @@ void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
     // Status, steps and snapshot go to disk together, so that no start finds a match with its status cleared.
     WriteStatus(0, 0, 0);
     WriteMatch(true);
-    Commit();
+    CommitNow();
     loadSuccess = true;
     isDataInMatch = false;
 }

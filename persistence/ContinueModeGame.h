@@ -32,6 +32,7 @@ public:
     ~ContinueModeGame() override;
 
     void Start() override;
+    void OnDestroy() override;
 
     // IContinueModeGame
     bool IsLoadSuccess() const override { return loadSuccess; }
@@ -67,10 +68,14 @@ private:
     // Stores the step list and the snapshot (or the empty text), and the status, without committing.
     void WriteMatch(bool stringEmpty);
     void WriteStatus(int move, int timer, int score);
+    // Asks for the frame's writes to reach the disk at its end (at once when no frame loop runs).
     void Commit();
+    void CommitNow();
+    rt::Routine CommitAtEndOfFrame();
 
     IContinueModeBoard& board;
     IContinueModeStage& stage;
     bool loadSuccess = false;
     bool isDataInMatch = false;
+    bool commitPending = false;
 };

@@ -135,10 +135,16 @@ TEST_F(ContinueModeGameTest, StepKindsAreClassifiedAsRecycleDrawOrMove) {
 
 TEST_F(ContinueModeGameTest, SavedSnapshotStepsAndStatusAreExactTextsCommittedToDisk) {
     RecordThreeKinds();
-    record->SaveDataCardInMatch(false, nullptr, nullptr);
+    // Every card of an action saves; the frame's saves reach the disk together when the frame ends.
+    const int commits = Committed().CommitCount();
+    for (int card = 0; card < 3; ++card) {
+        record->SaveDataCardInMatch(false, nullptr, nullptr);
+        record->SaveTimeAndMove(3, 42, 15);
+    }
+    EXPECT_EQ(Committed().CommitCount(), commits);
+    engine.StepFrames(1);
     EXPECT_FALSE(Store().HasUnsavedChanges());
-    record->SaveTimeAndMove(3, 42, 15);
-    EXPECT_FALSE(Store().HasUnsavedChanges());
+    EXPECT_EQ(Committed().CommitCount() - commits, 1);
 
     EXPECT_EQ(Snapshot(), KNOWN_TABLE_TEXT);
     EXPECT_EQ(Steps(),
