@@ -12,6 +12,7 @@
 #include "runtime/Text.h"
 #include "runtime/platform/AudioMixer.h"
 #include "runtime/platform/DataFolder.h"
+#include "runtime/platform/FakeHttpClient.h"
 #include "runtime/platform/SilentAudioMixer.h"
 #include "view/board/CardItem.h"
 
@@ -63,6 +64,8 @@ void GameSession::SetUp() {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     rt::platform::DataFolder::SetOverride(dataDir);
+    // The frame loop polls the HTTP client; these plays never reach the network.
+    previousHttp = rt::platform::HttpClient::ReplaceCurrent(std::make_unique<rt::platform::FakeHttpClient>());
 }
 
 void GameSession::StartGame() {
@@ -90,6 +93,7 @@ void GameSession::TearDown() {
     if (storeReplaced)
         rt::platform::PreferenceStore::ReplaceCurrent(std::move(previousStore));
     rt::platform::DataFolder::SetOverride(std::nullopt);
+    rt::platform::HttpClient::ReplaceCurrent(std::move(previousHttp));
     std::filesystem::remove_all(dataDir);
 }
 

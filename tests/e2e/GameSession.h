@@ -4,6 +4,7 @@
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/Vector2.h"
+#include "runtime/platform/HttpClient.h"
 #include "runtime/platform/PreferenceStore.h"
 
 #include <array>
@@ -76,5 +77,6 @@ protected:
 
 private:
     std::unique_ptr<rt::platform::PreferenceStore> previousStore;
+    std::unique_ptr<rt::platform::HttpClient> previousHttp;
     bool storeReplaced = false;
 };

@@ -5,6 +5,7 @@
 #include "runtime/HeadlessBackend.h"
 #include "runtime/platform/AudioMixer.h"
 #include "runtime/platform/Device.h"
+#include "runtime/platform/FakeHttpClient.h"
 #include "runtime/platform/LogCapture.h"
 #include "runtime/platform/PreferenceStore.h"
 #include "runtime/platform/SilentAudioMixer.h"
@@ -43,6 +44,7 @@ protected:
         rt::platform::Device::SetUniqueIdentifierOverride(std::nullopt);
         rt::platform::AudioMixer::ReplaceCurrent(std::move(previousMixer));
         rt::platform::PreferenceStore::ReplaceCurrent(std::move(previousStore));
+        rt::platform::HttpClient::ReplaceCurrent(std::move(previousHttp));
     }
 
     void UseResume() {
@@ -60,4 +62,5 @@ protected:
 private:
     std::unique_ptr<rt::platform::PreferenceStore> previousStore;
     std::unique_ptr<rt::platform::AudioMixer> previousMixer;
+    std::unique_ptr<rt::platform::HttpClient> previousHttp;
 };
