@@ -115,7 +115,7 @@ void LoadingOverlay() {
     rt::GameObject* overlay = rt::GameObject::Create(StageScene::LOADING_NAME, canvas);
     overlay->Transform().SetAnchors({0, 0}, {1, 1});
     overlay->Transform().SetSizeDelta({0, 0});
-    // The shade takes the touches meant for the table while it is loading.
+    // A light shade that lets the deal show through and takes the touches meant for the table while it loads.
     overlay->AddComponent<rt::Image>()->SetColor(StageLayout::LOADING_SHADE);
     SceneParts::Label(SceneParts::Box("LoadingLabel", overlay, {0, 0}, StageLayout::LOADING_LABEL_SIZE),
                       "Loading...", StageLayout::LOADING_FONT_SIZE, StageLayout::LOADING_LABEL_COLOR, true);
