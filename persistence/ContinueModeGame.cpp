@@ -170,10 +170,12 @@ void ContinueModeGame::LoadContinueMatch() {
 
 rt::Routine ContinueModeGame::Rebuild() {
     co_await rt::Wait::Seconds(REBUILD_DELAY);
-    if (isDataInMatch) {
-        for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
-            stage.CreateCommand(step.id, step.bestPlaceId, step.parentID, CommandCase(step), step.isOpen);
-        }
+    if (isDataInMatch && !ReplaySteps()) {
+        // Steps that do not lead to the saved table (a damaged or foreign record) would leave the rules and the
+        // board apart, or fail again at every start: the match is forgotten and a new deal takes its place.
+        ClearAllDataCard(true);
+        stage.DealNewGame();
+        co_return;
     }
     board.TidyDeck();
     DealCardContinueMode();
@@ -183,6 +185,22 @@ rt::Routine ContinueModeGame::Rebuild() {
     stage.SetMove(statusInMatch.move);
     stage.SetTime(statusInMatch.timer);
     stage.AddStatusGame(statusInMatch.score, static_cast<float>(statusInMatch.timer), statusInMatch.move);
+}
+
+bool ContinueModeGame::ReplaySteps() {
+    try {
+        for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
+            stage.CreateCommand(step.id, step.bestPlaceId, step.parentID, CommandCase(step), step.isOpen);
+        }
+    } catch (const std::exception& error) {
+        rt::platform::Log::Write(std::string("SAVED MATCH UNREADABLE: ") + error.what());
+        return false;
+    }
+    if (!stage.EngineMatches(dataInMatch)) {
+        rt::platform::Log::Write("SAVED MATCH UNREADABLE: its steps do not lead to its table");
+        return false;
+    }
+    return true;
 }
 
 void ContinueModeGame::DealCardContinueMode() {

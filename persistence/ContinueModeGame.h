@@ -65,6 +65,8 @@ private:
     rt::Routine Rebuild();
     // Reads the three stored texts; false when no match is saved or it cannot be read.
     bool ReadSavedMatch();
+    // Replays the recorded steps; false when they fail or do not lead to the snapshot's table.
+    bool ReplaySteps();
     // Stores the step list and the snapshot (or the empty text), and the status, without committing.
     void WriteMatch(bool stringEmpty);
     void WriteStatus(int move, int timer, int score);

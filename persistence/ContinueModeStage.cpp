@@ -1,5 +1,6 @@
 #include "persistence/ContinueModeStage.h"
 
+#include "engine/TableBoard.h"
 #include "game/StageManager.h"
 
 ContinueModeStage::ContinueModeStage(StageManager& manager) : stage(manager) {}
@@ -30,4 +31,28 @@ void ContinueModeStage::CheckReview() {
 void ContinueModeStage::OnGameStarted() {
     if (gameStarted)
         gameStarted();
+}
+
+bool ContinueModeStage::EngineMatches(const std::vector<DataCardResumeGroup>& snapshot) const {
+    if (!stage.solitaire)
+        return false;
+    // Card ids per pile only: a face turned by a flip that had not reached its middle when the snapshot was
+    // written is put right by the rebuild itself.
+    const SolitaireEngine::TableBoard table(stage.solitaire->GetData());
+    std::size_t cards = 0;
+    for (const DataCardResumeGroup& group : snapshot) {
+        const auto pile = table.GetPile(group.id);
+        if (pile.empty() || pile.size() - 1 != group.dataCardResumes.size())
+            return false;
+        for (std::size_t i = 0; i < group.dataCardResumes.size(); ++i) {
+            if (pile[i + 1].id != group.dataCardResumes[i].id)
+                return false;
+        }
+        cards += group.dataCardResumes.size();
+    }
+    return cards == stage.solitaire->GetAllCards().size();
+}
+
+void ContinueModeStage::DealNewGame() {
+    stage.OnNewGame();
 }

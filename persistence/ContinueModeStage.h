@@ -18,6 +18,8 @@ public:
     void SetTime(int time) override;
     void CheckReview() override;
     void OnGameStarted() override;
+    bool EngineMatches(const std::vector<DataCardResumeGroup>& snapshot) const override;
+    void DealNewGame() override;
 
     std::function<void()> reviewCheck;
     std::function<void()> gameStarted;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "view/board/DataCardResumeGroup.h"
+
+#include <vector>
+
 // What the match-resume record asks of the stage manager, the HUD and the services around the table.
 class IContinueModeStage {
 public:
@@ -15,4 +19,8 @@ public:
     virtual void CheckReview() = 0;
     // The ads manager's notice that a new game has started.
     virtual void OnGameStarted() = 0;
+    // Whether the rules engine, after the replay, holds in every pile the cards the snapshot lists there.
+    virtual bool EngineMatches(const std::vector<DataCardResumeGroup>& snapshot) const = 0;
+    // Deals a new game in place of a saved match that cannot be rebuilt.
+    virtual void DealNewGame() = 0;
 };

@@ -47,6 +47,8 @@ public:
     void SetTime(int time) override { calls.push_back("hud time " + std::to_string(time)); }
     void CheckReview() override { calls.push_back("review"); }
     void OnGameStarted() override { calls.push_back("game started"); }
+    bool EngineMatches(const std::vector<DataCardResumeGroup>&) const override { return true; }
+    void DealNewGame() override { calls.push_back("new deal"); }
 
     std::vector<std::string> calls;
 };

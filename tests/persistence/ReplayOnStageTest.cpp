@@ -1,3 +1,4 @@
+#include "engine/Logic.h"
 #include "engine/TableBoard.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/ContinueModeStage.h"
@@ -5,6 +6,7 @@
 #include "tests/game/StageFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +22,27 @@ public:
 // The recorded steps replayed through the real stage manager on its engine's own table.
 class ReplayOnStageTest : public StageFixture {
 protected:
-    void Resume(const std::string& steps) {
+    // The saved table: the dealt table with the recorded steps applied, as the board would have written it.
+    static std::vector<DataCardResumeGroup> SnapshotOf(const SolitaireEngine::Data& data) {
+        const SolitaireEngine::TableBoard table(data);
+        std::vector<int> piles = table.GetTableauHolders();
+        for (int holder : table.GetFoundationHolders())
+            piles.push_back(holder);
+        piles.push_back(table.GetStockHolder());
+        piles.push_back(table.GetWasteHolder());
+        std::vector<DataCardResumeGroup> groups;
+        for (int holder : piles) {
+            DataCardResumeGroup group{holder, {}};
+            const auto pile = table.GetPile(holder);
+            for (std::size_t i = 1; i < pile.size(); ++i)
+                group.dataCardResumes.push_back(DataCardResume{pile[i].id, 0, 0, pile[i].isOpened});
+            groups.push_back(group);
+        }
+        return groups;
+    }
+
+    // `play` applies the recorded steps to a copy of the dealt table, giving the snapshot saved with them.
+    void Resume(const std::string& steps, const std::function<void(SolitaireEngine::Data&)>& play) {
         auto& store = rt::platform::PreferenceStore::Current();
         store.SetString(PlayerPrefAPI::KEY_DATA_IN_MATCH, R"({"private_ad":[]})");
         store.SetString(PlayerPrefAPI::KEY_CLICK_CARD, steps);
@@ -31,6 +53,9 @@ protected:
         ASSERT_TRUE(record->HasDataInMatch());
         DealRun();
         dealtStock = stage->solitaire->DeckRestCardsCount();
+        SolitaireEngine::Data saved = stage->solitaire->GetData();
+        play(saved);
+        record->dataInMatch = SnapshotOf(saved);
         record->LoadContinueMatch();
         StepSeconds(0.2);
     }
@@ -46,7 +71,13 @@ protected:
 
 TEST_F(ReplayOnStageTest, ADrawOfTwoInDrawThreeReplaysAsTwoDrawsAndUndoesAsTwo) {
     settings->isOneCardSet = false;
-    Resume(R"({"id":0,"dataCardResumes":[{"id":-99,"bestPlaceId":-99,"parentID":2,"isOpen":false}]})");
+    Resume(R"({"id":0,"dataCardResumes":[{"id":-99,"bestPlaceId":-99,"parentID":2,"isOpen":false}]})",
+           [](SolitaireEngine::Data& saved) {
+               SolitaireEngine::TableBoard table(saved);
+               SolitaireEngine::Logic rules(saved, table);
+               rules.GetNextDeckCard();
+               rules.GetNextDeckCard();
+           });
     EXPECT_EQ(stage->solitaire->DeckRestCardsCount(), dealtStock - 2);
     StepSeconds(1.0);
     ASSERT_TRUE(record->IsLoadSuccess());
@@ -66,7 +97,11 @@ TEST_F(ReplayOnStageTest, AReplayedMoveTurnsWhatItUncoversPaysNothingAnewAndUndo
                                                        R"({"score":10,"timer":7,"move":1})");
     Resume(R"({"id":0,"dataCardResumes":[{"id":)" + std::to_string(ace) + R"(,"bestPlaceId":)" +
            std::to_string(ThronOf(DIAMONDS)) + R"(,"parentID":)" + std::to_string(two) +
-           R"(,"isOpen":false}]})");
+           R"(,"isOpen":false}]})",
+           [&](SolitaireEngine::Data& saved) {
+               saved.Move(ace, ThronOf(DIAMONDS));
+               saved.SetOpenCard(two, true);
+           });
     const SolitaireEngine::TableBoard table(stage->solitaire->GetData());
     EXPECT_EQ(table.FindObject(ace)->parentId, ThronOf(DIAMONDS));
     EXPECT_TRUE(table.FindObject(two)->isOpened);
@@ -79,6 +114,19 @@ TEST_F(ReplayOnStageTest, AReplayedMoveTurnsWhatItUncoversPaysNothingAnewAndUndo
     EXPECT_EQ(table.FindObject(ace)->parentId, two);
     EXPECT_FALSE(table.FindObject(two)->isOpened);
     EXPECT_EQ(stage->managerLogic->score, 0);
+}
+
+TEST_F(ReplayOnStageTest, StepsThatDoNotLeadToTheSavedTableAreForgottenForANewDeal) {
+    const std::string draw = R"({"id":0,"dataCardResumes":[{"id":-99,"bestPlaceId":-99,"parentID":1,"isOpen":false}]})";
+    // The snapshot was saved without the draw the steps record.
+    Resume(draw, [](SolitaireEngine::Data&) {});
+    EXPECT_FALSE(record->HasDataInMatch());
+    EXPECT_TRUE(record->IsLoadSuccess());
+    EXPECT_EQ(rt::platform::PreferenceStore::Current().GetString(PlayerPrefAPI::KEY_DATA_IN_MATCH), "");
+    EXPECT_TRUE(settings->calendarData[0].empty());
+    // A new deal is under way: the replayed history is gone with the old table.
+    StepSeconds(0.1);
+    EXPECT_FALSE(stage->executor.HasCommands());
 }
 
 } // namespace
