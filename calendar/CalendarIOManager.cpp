@@ -39,8 +39,7 @@ bool DealParses(const CalendarIOManager::DealTexts& deal) {
 }
 
 CalendarIOManager::DealTexts PreparedDeal(bool isOneCard) {
-    const auto& settings = GameSettings::Instance();
-    SolutionAsset asset(isOneCard ? settings.textAssetOneCard.Text() : settings.textAssetThreeCards.Text());
+    SolutionAsset asset(isOneCard);
     return asset.Get();
 }
 

@@ -1,8 +1,13 @@
 #include "calendar/SolutionAsset.h"
 
 #include "calendar/CalendarParser.h"
+#include "persistence/GameSettings.h"
 
 #include <stdexcept>
+
+SolutionAsset::SolutionAsset(bool isOneCard)
+    : SolutionAsset(isOneCard ? GameSettings::Instance().textAssetOneCard.Text()
+                              : GameSettings::Instance().textAssetThreeCards.Text()) {}
 
 SolutionAsset::SolutionAsset(const std::string& resourceText) {
     std::size_t start = 0;

@@ -9,8 +9,12 @@
 // One prepared deal resource: pairs of CR LF lines, a deck text and its solution text.
 class SolutionAsset {
 public:
-    // The resource text itself (the settings object hands over the resource of the draw mode).
+    // The settings object's prepared deals of a draw mode: Draw 1 when true, Draw 3 when false.
+    explicit SolutionAsset(bool isOneCard);
+    // The resource text itself.
     explicit SolutionAsset(const std::string& resourceText);
+    // Keeps a text literal from choosing the draw-mode constructor.
+    explicit SolutionAsset(const char* resourceText) : SolutionAsset(std::string(resourceText)) {}
 
     // (pieces after splitting at LF - 1) / 2.
     int Count() const;

@@ -113,8 +113,7 @@ rt::Routine StageManager::DealRoutine() {
 void StageManager::InitSolitaire() {
     GameSettings& settings = GameSettings::Instance();
     if (settings.calendarData[0].empty()) {
-        SolutionAsset asset(settings.isOneCardSet ? settings.textAssetOneCard.Text()
-                                                  : settings.textAssetThreeCards.Text());
+        SolutionAsset asset(settings.isOneCardSet);
         settings.calendarData = asset.Get();
     }
     PlayerPrefAPI::Set();

@@ -1,4 +1,6 @@
 #include "calendar/SolutionAsset.h"
+#include "persistence/GameSettings.h"
+#include "runtime/platform/TextResource.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,20 @@ TEST(SolutionAsset, GetSkipsPairsThatDoNotParse) {
 TEST(SolutionAsset, GetFailsClearlyWhenNoPairParses) {
     EXPECT_THROW(SolutionAsset("").Get(), std::runtime_error);
     EXPECT_THROW(SolutionAsset("1:2\r\n3:4:5\r\n").Get(), std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+// The settings object's resource of the draw mode, chosen by the flag alone.
+TEST(SolutionAsset, DrawModeFlagPicksTheSettingsResource) {
+    auto settings = GameSettings::FromAssetJson(rt::platform::TextResource::Load("GameSettings.json"));
+    GameSettings::SetInstance(settings);
+    EXPECT_EQ(SolutionAsset(true).TxtLines(), SolutionAsset(settings->textAssetOneCard.Text()).TxtLines());
+    EXPECT_EQ(SolutionAsset(false).TxtLines(), SolutionAsset(settings->textAssetThreeCards.Text()).TxtLines());
+    EXPECT_NE(SolutionAsset(true).TxtLines(), SolutionAsset(false).TxtLines());
+    GameSettings::SetInstance(nullptr);
 }
 
 } // namespace
