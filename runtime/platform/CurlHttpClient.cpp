@@ -48,7 +48,11 @@ CurlHttpClient::CurlHttpClient() {
 }
 
 CurlHttpClient::~CurlHttpClient() {
-    stopping = true;
+    {
+        // Under the lock, so that a worker between its check and its wait cannot miss the stop.
+        std::lock_guard lock(queueMutex);
+        stopping = true;
+    }
     queueChanged.notify_all();
     worker.join();
 }

@@ -178,6 +178,13 @@ TEST(CurlHttpClientTest, DestroyingTheClientAbortsARequestInFlight) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
+// The worker may be just about to wait when the client goes; the stop must still reach it, or quitting hangs.
+TEST(CurlHttpClientTest, AClientDestroyedRightAfterItsCreationNeverHangs) {
+    for (int i = 0; i < 2000; ++i) {
+        CurlHttpClient client;
+    }
+}
+
 TEST(FakeHttpClientTest, AnswersWhenTheTestSaysAndDropsCancelledCompletions) {
     FakeHttpClient client;
     std::vector<std::string> delivered;
