@@ -50,12 +50,21 @@ void CardItem::initCard(int id, bool isOpen, int suit, int rank) {
 
 void CardItem::openCard(bool isOpen) {
     isOppened = isOpen;
+    ShowSide(isOpen);
+}
+
+void CardItem::ShowSide(bool faceUp) {
     if (rt::Image* face = faceImage.Get()) {
-        face->gameObject->SetActive(isOpen);
+        face->gameObject->SetActive(faceUp);
     }
     if (rt::Image* back = backImage.Get()) {
-        back->gameObject->SetActive(!isOpen);
+        back->gameObject->SetActive(!faceUp);
     }
+}
+
+bool CardItem::ShowsFace() const {
+    const rt::Image* face = faceImage.Get();
+    return face != nullptr ? face->gameObject->ActiveSelf() : isOppened;
 }
 
 void CardItem::UpdateCardBack() {
@@ -163,6 +172,9 @@ void CardItem::showSalute() {
 }
 
 void CardItem::openCardAnim(bool isOpen) {
+    // The card takes its new face at once for the rules and the snapshot; only its picture waits for the
+    // middle of the flip.
+    isOppened = isOpen;
     turn = true;
     turnOpen = isOpen;
 }
@@ -188,8 +200,9 @@ void CardItem::Update() {
         SetFlipScale(time);
         return;
     }
-    if (isOppened != turnOpen) {
-        openCard(turnOpen);
+    // The other side is the card's face as it stands now, so a card turned back during the flip ends on it.
+    if (ShowsFace() != isOppened) {
+        ShowSide(isOppened);
     }
     if (time < -1) {
         time = FLIP_TIME;

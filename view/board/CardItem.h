@@ -55,7 +55,10 @@ public:
     float time = FLIP_TIME;
 
     void initCard(int id, bool isOpen, int suit, int rank);
+    // Sets the face and shows its picture at once.
     void openCard(bool isOpen);
+    // The picture shown, which during a flip may still be the other side than isOppened.
+    bool ShowsFace() const;
     void UpdateCardBack();
 
     bool allowClick() const;
@@ -93,12 +96,13 @@ public:
 
     void attachListener(ICardItemActions* listener);
     void showSalute();
-    // Starts a flip towards the given face.
+    // Gives the card the given face and starts the flip of its picture towards it.
     void openCardAnim(bool isOpen);
     void SetScale(float value);
 
     void Update() override;
 
 private:
+    void ShowSide(bool faceUp);
     void SetFlipScale(float x);
 };

@@ -622,17 +622,23 @@ rt::Routine SolitaireStageViewHelperClass::AutoMoveCardRoutine() {
 // ------------------------------------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool isOpen) {
-    if (isOpen && !card->isOppened) {
-        const float delay = GameSettings::Instance().isSolutionMode ? FLIP_DELAY_SOLUTION : FLIP_DELAY;
-        rt::Ref<CardItem> target(card);
-        card->Invoke(delay, [target] {
-            if (target) {
-                target->openCardAnim(true);
-            }
-        });
+    if (!isOpen) {
+        card->openCard(false);
         return;
     }
-    card->openCard(isOpen);
+    if (card->isOppened) {
+        return;
+    }
+    // Face up for the rules and the consistency checks at once, as in the engine; the picture turns over
+    // after the delay, unless the card has been turned back down by then.
+    card->isOppened = true;
+    const float delay = GameSettings::Instance().isSolutionMode ? FLIP_DELAY_SOLUTION : FLIP_DELAY;
+    rt::Ref<CardItem> target(card);
+    card->Invoke(delay, [target] {
+        if (target && target->isOppened) {
+            target->openCardAnim(true);
+        }
+    });
 }
 
 void SolitaireStageViewHelperClass::ShakeCard(CardItem* card) {

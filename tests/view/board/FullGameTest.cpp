@@ -91,7 +91,7 @@ protected:
     }
 
     // Drags a card by its visible strip and lets go over the target's top card.
-    void DragOnto(int id, int targetId) {
+    void Drop(int id, int targetId) {
         const rt::Vector2 from = Grip(Card(id));
         const rt::Vector2 to = board->getCardById(targetId)->getChildestCard()->transform->Position().XY();
         Press(rt::InputEvent::Kind::PointerDown, from);
@@ -100,6 +100,10 @@ protected:
                   rt::Vector2::Lerp(from, to, static_cast<float>(i) / 6.0f));
         }
         Press(rt::InputEvent::Kind::PointerUp, to);
+    }
+
+    void DragOnto(int id, int targetId) {
+        Drop(id, targetId);
         Settle(0.6);
     }
 
@@ -263,6 +267,33 @@ TEST_F(FullGame, UndoPutsTheBoardBackInStepWithTheEngine) {
         EXPECT_EQ(Column(c)->getChildCardsList().size(), static_cast<std::size_t>(c + 1));
         EXPECT_TRUE(Column(c)->getChildestCard()->isOppened);
     }
+}
+
+TEST_F(FullGame, BoardAndEngineAgreeWhileAnUncoveredCardIsStillTurningOver) {
+    Deal("draw1.txt", true);
+    const auto solution = CalendarParser::SolutionCommandsParse(Settings().calendarData[1]);
+    // Play up to the first move that uncovers a face-down card, then make it without letting the flip end.
+    std::size_t played = 0;
+    for (; played + 1 < solution.size() && solution[played + 1].action != State::TurnCard; ++played) {
+    }
+    PlayByHand({solution.begin(), solution.begin() + static_cast<long>(played)}, true);
+    const SolitaireEngine::ContractCommand& move = solution[played];
+    ASSERT_EQ(move.action, State::Move);
+    CardItem* uncovered = Card(move.idFrom)->parentCard.Get();
+    ASSERT_FALSE(uncovered->isRoot);
+    ASSERT_FALSE(uncovered->isOppened);
+
+    Drop(move.idFrom, move.idTo);
+    EXPECT_EQ(Matched(), 52) << "before the flip starts";
+    for (int frame = 0; frame < 60 && !uncovered->turn; ++frame) {
+        engine->StepFrames(1);
+    }
+    ASSERT_TRUE(uncovered->turn);
+    EXPECT_FALSE(uncovered->ShowsFace());
+    EXPECT_EQ(Matched(), 52) << "in the first half of the flip";
+    Settle(0.6);
+    EXPECT_TRUE(uncovered->ShowsFace());
+    EXPECT_EQ(Matched(), 52);
 }
 
 TEST_F(FullGame, TheStoredSolutionPlaysBackOnTheBoardToACompleteTable) {

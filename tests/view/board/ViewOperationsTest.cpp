@@ -49,16 +49,38 @@ TEST_F(ViewOperations,
         Settings().isSolutionMode = solution;
         Place(7, Column(0));
         board->TurnCard(Card(7), true);
+        // Face up for the rules at once; the picture follows.
+        EXPECT_TRUE(Card(7)->isOppened);
+        EXPECT_FALSE(Card(7)->ShowsFace());
         engine->Step(delay - 0.01);
         EXPECT_FALSE(Card(7)->turn) << delay;
         engine->Step(0.02);
         EXPECT_TRUE(Card(7)->turn) << delay;
         // The old side shows for the first half of the 0.25 s flip.
-        EXPECT_FALSE(Card(7)->isOppened);
+        EXPECT_FALSE(Card(7)->ShowsFace());
         engine->StepSeconds(0.3);
+        EXPECT_TRUE(Card(7)->ShowsFace());
         EXPECT_TRUE(Card(7)->isOppened);
         EXPECT_FALSE(Card(7)->turn);
         EXPECT_EQ(Card(7)->faceImage->transform->LocalScale().x, 1.0f);
+        board->RemoveCards();
+        engine->StepFrames(1);
+    }
+}
+
+TEST_F(ViewOperations, ACardTurnedBackDownBeforeOrDuringItsFlipEndsShowingItsBack) {
+    // Turned back before the flip starts, and in the first half of the flip.
+    for (const double after : {0.01, 0.08}) {
+        InitLoose();
+        Place(7, Column(0));
+        board->TurnCard(Card(7), true);
+        engine->Step(after);
+        board->TurnCard(Card(7), false);
+        EXPECT_FALSE(Card(7)->isOppened) << after;
+        engine->StepSeconds(0.5);
+        EXPECT_FALSE(Card(7)->isOppened) << after;
+        EXPECT_FALSE(Card(7)->ShowsFace()) << after;
+        EXPECT_FALSE(Card(7)->turn) << after;
         board->RemoveCards();
         engine->StepFrames(1);
     }
