@@ -54,7 +54,8 @@ void ManagerLogic::StartCountGame() {
     GameSettings& settings = GameSettings::Instance();
     if (!settings.isGameStarted) {
         settings.isGameStarted = true;
-        StatsSettings::Instance().UpdateStats(GetSolitaireType(), StatsType::gamesPlayed, 1);
+        openGameType = GetSolitaireType();
+        StatsSettings::Instance().UpdateStats(openGameType, StatsType::gamesPlayed, 1);
         isGameOpen = true;
     }
 }
@@ -112,5 +113,5 @@ int ManagerLogic::GetSolitaireType() const {
 void ManagerLogic::CountLossOfOpenGame() {
     if (!isGameOpen || isGameWin) return;
     isGameOpen = false;
-    StatsSettings::Instance().SetStatsLoss(GetSolitaireType());
+    StatsSettings::Instance().SetStatsLoss(openGameType);
 }

@@ -51,6 +51,8 @@ private:
     void CountLossOfOpenGame();
 
     IHUDController& hud;
-    // The game counted as played and not yet counted as won or lost.
+    // The game counted as played and not yet counted as won or lost, and the game type it was counted under: the
+    // draw mode or scoring may change before it ends.
     bool isGameOpen = false;
+    int openGameType = 0;
 };

@@ -143,4 +143,28 @@ TEST_F(ScoringTest, PlayedCountsOnTheFirstActionAndAnUnwonGameIsOneLoss) {
     EXPECT_TRUE(scene.Called("ShowCalendar"));
 }
 
+// The loss belongs to the game type the game was played as, also when the draw mode or the scoring was changed
+// before it ended.
+TEST_F(ScoringTest, ALossCountsForTheTypeTheGameWasPlayedAs) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int newType;
+    };
+    for (const Case& c : {Case{"draw mode", [&] { settings->isOneCardSet = false; }, 1},
+                          Case{"scoring", [&] { SetMode(false, true, false, true); }, 2}}) {
+        SCOPED_TRACE(c.name);
+        SetMode(true, false, false, true);
+        DealRun();
+        const auto losses = stats->currentLosingStreak;
+        stage->OnClickAnywhere();
+        c.change();
+        stage->OnNewGame();
+        engine.StepFrames(1);
+        const auto changed = static_cast<std::size_t>(c.newType);
+        EXPECT_EQ(stats->currentLosingStreak[0], losses[0] + 1);
+        EXPECT_EQ(stats->currentLosingStreak[changed], losses[changed]);
+    }
+}
+
 } // namespace
