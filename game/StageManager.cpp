@@ -231,7 +231,9 @@ void StageManager::OnStatisticPressed() { links.popUps->ShowStats(); }
 void StageManager::AddStatusGame(int score, float timer, int move) {
     managerLogic->SetBeginMove(move);
     managerLogic->SetBeginTimer(timer);
-    managerLogic->AddScore(score);
+    // The saved score already holds the cumulative total that the deal started from, so it replaces the
+    // starting score instead of adding that total a second time.
+    managerLogic->AddScore(score - managerLogic->score);
 }
 
 void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) {

@@ -167,4 +167,24 @@ TEST_F(ScoringTest, ALossCountsForTheTypeTheGameWasPlayedAs) {
     }
 }
 
+// A resumed game continues from its saved score, which already holds the cumulative total it started from.
+TEST_F(ScoringTest, AResumedGameContinuesFromItsSavedScore) {
+    settings->scoreComulativeVegasOne = -12;
+    struct Case {
+        const char* name;
+        bool standard, vegas, cumulative;
+        int saved;
+    };
+    for (const Case& c : {Case{"standard", true, false, false, 35}, Case{"vegas", false, true, false, -20},
+                          Case{"cumulative vegas", false, false, true, -7}}) {
+        SCOPED_TRACE(c.name);
+        SetMode(c.standard, c.vegas, c.cumulative, true);
+        DealRun();
+        stage->AddStatusGame(c.saved, 30.0f, 4);
+        EXPECT_EQ(Score(), c.saved);
+        EXPECT_EQ(scene.shownScore, c.saved);
+        EXPECT_EQ(stage->managerLogic->moves, 4);
+    }
+}
+
 } // namespace
