@@ -168,6 +168,8 @@ void StageManager::OnRestartGame() {
     InitHUD();
     solitaire->Restart();
     viewer->Restart(solitaire->GetStartingCardsId(), [] {});
+    // Dealing again cleared the count of turn-overs, so the stock picture may have to show one as possible again.
+    SetDeckImage();
     RestartDebugGame();
 }
 

@@ -16,6 +16,7 @@ public:
     }
     void Restart(const std::vector<int>& list, std::function<void()> callback) override {
         calls.push_back("Restart " + std::to_string(list.size()));
+        if (onRestart) onRestart();
         if (callback) callback();
     }
     void MoveCard(int id, int destination_id, bool animation, bool move_back_to_parent) override {
@@ -42,4 +43,6 @@ public:
     std::vector<std::string> calls;
     std::vector<SolitaireEngine::Card> dealtCards;
     DealContract dealContract{};
+    // Runs when the same deal is laid out again, before its callback: what the board itself does then.
+    std::function<void()> onRestart;
 };

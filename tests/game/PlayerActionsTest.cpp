@@ -152,6 +152,22 @@ TEST_F(PlayerActionsTest, VegasModesLimitTurnOvers) {
     }
 }
 
+// Dealing the same game again clears the count of turn-overs, and the stock picture follows.
+TEST_F(PlayerActionsTest, ARestartInVegasShowsTheTurnOverAsPossibleAgain) {
+    settings->isStandardSet = false;
+    settings->isVegasSet = true;
+    settings->countDeckTurn = 0;
+    DealRun();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 24; ++i) stage->OnClickDeck();
+        stage->OnTurnDeck();
+    }
+    ASSERT_FALSE(scene.deckCanTurn);
+    view.onRestart = [&] { settings->countDeckTurn = 0; };
+    stage->OnRestartPressed();
+    EXPECT_TRUE(scene.deckCanTurn);
+}
+
 TEST_F(PlayerActionsTest, DrawThreeWithTwoCardsLeftTurnsBothInOneStep) {
     settings->isOneCardSet = false;
     DealRun();
