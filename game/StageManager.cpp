@@ -101,6 +101,7 @@ rt::Routine StageManager::DealRoutine() {
     // Whatever led here, the history and any list belong to the deal being replaced.
     executor.Reset();
     if (commandUpdater) commandUpdater->Reset();
+    isAutoCompleteRunning = false;
     InitSolitaire();
     InitHUD();
     managerLogic->InitScoring();
@@ -164,6 +165,8 @@ void StageManager::ResetActivity() {
 }
 
 void StageManager::OnRestartGame() {
+    // An auto-complete of the game being dealt again is over; taps follow the tap-to-move setting again.
+    isAutoCompleteRunning = false;
     managerLogic->InitScoring();
     InitHUD();
     solitaire->Restart();

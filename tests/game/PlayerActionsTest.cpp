@@ -278,6 +278,23 @@ TEST_F(AutoCompleteTest, AutoCompleteMovesCardsWithTapToMoveOffAndWins) {
     EXPECT_EQ(scene.calls.back(), "Result won");
 }
 
+// However the next deal or restart is reached, an auto-complete does not outlive its game.
+TEST_F(AutoCompleteTest, TapToMoveOffHoldsAgainInTheNextDeal) {
+    settings->isAutoTapMoveSet = false;
+    for (const auto& [name, next] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"new deal", [&] { stage->OnNewGame(); }}, {"restart", [&] { stage->OnRestartGame(); }}}) {
+        SCOPED_TRACE(name);
+        stage->AutoCompleteGame();
+        next();
+        engine.StepFrames(1);
+        const int ace = IdOf(1, DIAMONDS);
+        const int parent = ParentOf(ace);
+        Tap(ace);
+        EXPECT_EQ(ParentOf(ace), parent);
+        EXPECT_EQ(stage->managerLogic->moves, 0);
+    }
+}
+
 class ResumeLoading : public IContinueModeGame {
 public:
     bool IsLoadSuccess() const override { return loaded; }
