@@ -94,8 +94,9 @@ PrefMainData PlayerPrefAPI::BuildRecord() {
 void PlayerPrefAPI::Set() {
     auto& store = PreferenceStore::Current();
     store.SetString(KEY_SETTING, rt::platform::JsonRecord::ToJson(BuildRecord()));
-    store.Save();
-    Log::Write("DATA SAVED");
+    // A failed flush is logged by the store and stays pending; it must not be reported as saved.
+    if (store.Save())
+        Log::Write("DATA SAVED");
 }
 
 void PlayerPrefAPI::ApplyDefaultGameSettings() {

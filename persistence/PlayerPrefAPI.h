@@ -17,7 +17,7 @@ public:
 
     // Loads the record into GameSettings; with no record, or one that cannot be read, applies the defaults.
     static void Get();
-    // Saves GameSettings into the record and flushes the preference store.
+    // Saves GameSettings into the record and flushes the preference store; "DATA SAVED" only once it is on disk.
     static void Set();
     static void ApplyDefaultGameSettings();
     // The parsed record, or nothing when the text cannot be parsed.

@@ -3,10 +3,25 @@
 #include "tests/persistence/PersistenceFixture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
 using Orientation = GameSettings::OrientationType;
+
+// A disk that refuses every commit while `full` is set.
+class FullDiskBacking : public rt::platform::MemoryPreferenceBacking {
+public:
+    explicit FullDiskBacking(const bool& full) : full(full) {}
+    void Commit(bool clearAll, const Changes& changes) override {
+        if (full)
+            throw std::runtime_error("disk full");
+        MemoryPreferenceBacking::Commit(clearAll, changes);
+    }
+
+private:
+    const bool& full;
+};
 
 class PlayerPrefAPITest : public PersistenceFixture {
 protected:
@@ -56,6 +71,25 @@ TEST_F(PlayerPrefAPITest, SavedRecordHasEveryMemberInOrderAndIsFlushed) {
     EXPECT_FALSE(Store().HasUnsavedChanges());
     ASSERT_EQ(Committed().Committed().count("Setting"), 1u);
     EXPECT_TRUE(log.Contains("DATA SAVED"));
+}
+
+TEST_F(PlayerPrefAPITest, ARecordThatDidNotReachTheDiskIsNotReportedSaved) {
+    bool full = true;
+    auto previous = rt::platform::PreferenceStore::ReplaceCurrent(
+        std::make_unique<rt::platform::PreferenceStore>(std::make_unique<FullDiskBacking>(full)));
+    FillEverything(false);
+
+    PlayerPrefAPI::Set();
+    EXPECT_TRUE(log.Contains("PREFERENCES NOT SAVED: disk full"));
+    EXPECT_FALSE(log.Contains("DATA SAVED"));
+    EXPECT_TRUE(Store().HasUnsavedChanges());
+
+    // The record stays pending and the next save that gets through reports it.
+    full = false;
+    PlayerPrefAPI::Set();
+    EXPECT_TRUE(log.Contains("DATA SAVED"));
+    EXPECT_FALSE(Store().HasUnsavedChanges());
+    rt::platform::PreferenceStore::ReplaceCurrent(std::move(previous));
 }
 
 TEST_F(PlayerPrefAPITest, SaveThenLoadReproducesEveryMemberButAutoHint) {
