@@ -2,6 +2,7 @@
 
 #include "app/SceneParts.h"
 #include "app/SplashLayout.h"
+#include "persistence/ManagerSave.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/Sprite.h"
@@ -42,6 +43,9 @@ void CardFan(rt::GameObject* canvas) {
 
 void SplashScene::Build() {
     EnsureSettings();
+    // The services' stored values come first, as the loader's first step will bring them: without this the
+    // first read of "HintCount" starts an empty list and the next save overwrites what was stored.
+    ManagerSave::Init();
 
     rt::GameObject* canvas = SceneParts::Canvas(CANVAS_NAME, SplashLayout::REFERENCE_RESOLUTION,
                                                 SplashLayout::MATCH_WIDTH_OR_HEIGHT);

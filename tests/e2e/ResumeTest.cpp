@@ -1,5 +1,6 @@
 #include "game/DebugGame.h"
 #include "game/StageManager.h"
+#include "persistence/ManagerSave.h"
 #include "runtime/GameObject.h"
 #include "tests/e2e/GameSession.h"
 
@@ -181,6 +182,24 @@ TEST_F(ResumeTest, AfterAWinTheNextStartDealsANewGame) {
     EXPECT_NE(Deal()[0], won[0]);
     EXPECT_EQ(Moves(), "Moves:0");
     EXPECT_FALSE(Stage().managerLogic->isGameWin);
+}
+
+// The services' small values live under "VorSav": a free hint stored in one run is there in the next.
+TEST_F(ResumeTest, AStoredHintAllowanceComesBackAtTheNextStart) {
+    StartAndWaitLoaded();
+    ManagerSave::SetInt("HintCount", 2, true);
+    QuitGame();
+    ManagerSave::Unload(); // a new process knows nothing until it reads the store
+
+    StartAndWaitLoaded();
+    EXPECT_EQ(TextOf("TextHintCount"), "2");
+    Run("tap ButtonHint\nwait 0.5\n");
+    QuitGame();
+    ManagerSave::Unload();
+
+    StartAndWaitLoaded();
+    EXPECT_EQ(ManagerSave::GetInt("HintCount", -1), 1);
+    ManagerSave::Unload();
 }
 
 } // namespace
