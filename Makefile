@@ -2,13 +2,18 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: run test bootstrap configure build deals
+.PHONY: run test install bootstrap configure build deals
 
 run: build
 	./$(BUILD)/bin/solitaire
 
 test: build
 	ctest --preset $(PRESET) --output-on-failure
+
+# Installs the game, its assets, menu entry, icons, metadata and man page under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bootstrap:
 	scripts/bootstrap

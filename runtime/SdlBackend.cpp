@@ -3,6 +3,7 @@
 #include "runtime/Engine.h"
 #include "runtime/Redraw.h"
 #include "runtime/SdlRenderTarget.h"
+#include "runtime/platform/AssetFolder.h"
 #include "runtime/platform/AudioMixer.h"
 
 #include <SDL.h>
@@ -51,6 +52,26 @@ KeyCode MapKey(SDL_Keycode key)
         return key >= SDLK_SPACE && key < SDLK_DELETE ? KeyCode::Letter : KeyCode::None;
     }
 }
+// The app's icon is icon.svg at the top of the asset folder; a window without it keeps the desktop's default.
+constexpr const char* WINDOW_ICON_ASSET = "icon.svg";
+constexpr int WINDOW_ICON_SIZE = 128;
+
+void SetWindowIcon(SDL_Window* window)
+{
+    const auto file = platform::AssetFolder::Find(WINDOW_ICON_ASSET);
+    if (!file) {
+        return;
+    }
+    SDL_RWops* in = SDL_RWFromFile(file->c_str(), "rb");
+    if (in == nullptr) {
+        return;
+    }
+    if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(in, WINDOW_ICON_SIZE, WINDOW_ICON_SIZE)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_RWclose(in);
+}
 } // namespace
 
 SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAudio)
@@ -63,6 +84,7 @@ SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAu
     if (window_ == nullptr) {
         throw std::runtime_error(std::string("window could not open: ") + SDL_GetError());
     }
+    SetWindowIcon(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

@@ -24,6 +24,12 @@ std::filesystem::path ExecutableFolder() {
     return error ? std::filesystem::path() : executable.parent_path();
 }
 
+// A CMake build folder holds its cache next to bin/.
+bool InBuildTree(const std::filesystem::path& binaryFolder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(binaryFolder.parent_path() / "CMakeCache.txt", error);
+}
+
 std::vector<std::filesystem::path> Candidates() {
     std::vector<std::filesystem::path> folders;
     if (auto chosen = Override().Get()) folders.push_back(std::move(*chosen));
@@ -36,7 +42,11 @@ std::vector<std::filesystem::path> Candidates() {
         folders.push_back(binary.parent_path() / "share" / "solitaire" / ASSETS_FOLDER_NAME);
     }
 #ifdef SOLITAIRE_SOURCE_ASSETS_DIR
-    folders.emplace_back(SOLITAIRE_SOURCE_ASSETS_DIR);
+    // Only a binary that still sits in its build tree may read the source tree: an installed one must find its
+    // own copy, so an asset the install forgot fails there instead of being read from the checkout.
+    if (auto binary = ExecutableFolder(); !binary.empty() && InBuildTree(binary)) {
+        folders.emplace_back(SOLITAIRE_SOURCE_ASSETS_DIR);
+    }
 #endif
     return folders;
 }

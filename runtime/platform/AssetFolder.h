@@ -8,7 +8,7 @@ namespace rt::platform {
 
 // Where the read-only assets are. The first folder that exists wins: the one set with SetOverride (a setting),
 // $SOLITAIRE_ASSETS, assets/ next to the running binary, assets/ one level above it (the build tree's bin/ or an
-// installed bin/), ../share/solitaire/assets from the binary, then the source tree's assets/.
+// installed bin/), ../share/solitaire/assets from the binary, then (in a build tree only) the source tree's assets/.
 class AssetFolder {
 public:
     // The folder in use; empty when none of them exists.
