@@ -1,20 +1,25 @@
 #include "runtime/AutomationDriver.h"
 
 #include "runtime/Engine.h"
+#include "runtime/EventSystem.h"
 #include "runtime/GameObject.h"
 #include "runtime/HeadlessBackend.h"
+#include "runtime/IPointerRelay.h"
 #include "runtime/Random.h"
+#include "runtime/Redraw.h"
 #include "runtime/SceneManager.h"
 #include "runtime/SdlBackend.h"
 #include "runtime/Text.h"
 #include "runtime/platform/DataFolder.h"
 #include "runtime/platform/PreferenceStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -53,6 +58,60 @@ float ParseFloat(const std::string& word)
     }
 }
 
+Vector2 CentreOf(const GameObject& o)
+{
+    return o.Transform().WorldRect().Center();
+}
+
+// Whether a touch that hits `hit` is a touch on `o`: the hit is `o` or one of its own parts, not something
+// lying on it that takes touches for itself (a card on a card, a button on a panel).
+bool Owns(const GameObject& o, GameObject* hit)
+{
+    if (hit == nullptr || !hit->IsChildOf(&o)) {
+        return false;
+    }
+    GameObject* receiver = EventSystem::Receiver(hit);
+    if (receiver == nullptr || receiver == &o || !receiver->IsChildOf(&o)) {
+        return true;
+    }
+    for (const auto& c : receiver->Components()) {
+        if (const auto* relay = dynamic_cast<const IPointerRelay*>(c.get()); relay != nullptr && c->IsActiveAndEnabled() &&
+                                                                            relay->RelayTarget() == &o) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Grow(Rect& box, const Rect& r)
+{
+    if (r.width <= 0 || r.height <= 0) {
+        return;
+    }
+    if (box.width <= 0 || box.height <= 0) {
+        box = r;
+        return;
+    }
+    const Vector2 lo{std::min(box.x, r.x), std::min(box.y, r.y)};
+    const Vector2 hi{std::max(box.x + box.width, r.x + r.width), std::max(box.y + box.height, r.y + r.height)};
+    box = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// The area `o` and its own parts cover, leaving out what takes touches for itself.
+void OwnArea(const GameObject& o, const GameObject& top, Rect& box)
+{
+    if (!o.ActiveInHierarchy()) {
+        return;
+    }
+    if (&o != &top && EventSystem::Receiver(const_cast<GameObject*>(&o)) == &o) {
+        return;
+    }
+    Grow(box, o.Transform().WorldRect());
+    for (int i = 0; i < o.ChildCount(); ++i) {
+        OwnArea(*o.Child(i), top, box);
+    }
+}
+
 GameObject& Named(const std::string& name)
 {
     GameObject* o = GameObject::Find(name);
@@ -62,9 +121,23 @@ GameObject& Named(const std::string& name)
     return *o;
 }
 
-Vector2 CentreOf(const GameObject& o)
+
+// The point a person would press on a named object, or a script error that says why there is none.
+Vector2 PressPoint(Engine& engine, const std::string& name)
 {
-    return o.Transform().WorldRect().Center();
+    GameObject& o = Named(name);
+    if (const auto p = AutomationDriver::TouchPoint(engine, o)) {
+        return *p;
+    }
+    GameObject* over = engine.Events().Raycast(CentreOf(o));
+    if (over != nullptr && !over->IsChildOf(&o)) {
+        throw ScriptError(Quote(name) + " cannot be touched anywhere: " + Quote(over->Name()) + " covers it");
+    }
+    if (over != nullptr) {
+        throw ScriptError(Quote(name) + " cannot be touched anywhere: " + Quote(over->Name()) +
+                          ", which lies on it, covers all of it");
+    }
+    throw ScriptError(Quote(name) + " cannot be touched anywhere: nothing of it takes touches");
 }
 
 std::string HitName(Engine& engine, Vector2 p)
@@ -143,7 +216,7 @@ bool RunCommand(Engine& engine, const std::vector<std::string>& w, std::ostream&
     const std::string& command = w[0];
     if (command == "tap") {
         Expect(w, 2, "tap NAME");
-        const Vector2 p = CentreOf(Named(w[1]));
+        const Vector2 p = PressPoint(engine, w[1]);
         const std::string hit = Tap(engine, p);
         out << "tap " << Quote(w[1]) << " at " << Number(p.x) << ' ' << Number(p.y) << " hit " << hit << '\n';
     } else if (command == "tapat") {
@@ -155,12 +228,49 @@ bool RunCommand(Engine& engine, const std::vector<std::string>& w, std::ostream&
         if (w.size() != 3 && w.size() != 4) {
             throw ScriptError("usage: drag NAME NAME | drag NAME X Y");
         }
-        const Vector2 from = CentreOf(Named(w[1]));
-        const Vector2 to = w.size() == 3 ? CentreOf(Named(w[2])) : Vector2{ParseFloat(w[2]), ParseFloat(w[3])};
+        const Vector2 from = PressPoint(engine, w[1]);
+        Vector2 to;
+        if (w.size() == 3) {
+            // A drop goes where the target shows; a target nothing can touch (an empty pile's place) by its centre.
+            GameObject& target = Named(w[2]);
+            to = AutomationDriver::TouchPoint(engine, target).value_or(CentreOf(target));
+        } else {
+            to = {ParseFloat(w[2]), ParseFloat(w[3])};
+        }
         const std::string grabbed = HitName(engine, from);
         Drag(engine, from, to);
         out << "drag " << Quote(w[1]) << " from " << Number(from.x) << ' ' << Number(from.y) << " to " << Number(to.x)
             << ' ' << Number(to.y) << " grabbed " << grabbed << '\n';
+    } else if (command == "dragat") {
+        Expect(w, 5, "dragat X1 Y1 X2 Y2");
+        const Vector2 from{ParseFloat(w[1]), ParseFloat(w[2])};
+        const Vector2 to{ParseFloat(w[3]), ParseFloat(w[4])};
+        const std::string grabbed = HitName(engine, from);
+        Drag(engine, from, to);
+        out << "dragat " << Number(from.x) << ' ' << Number(from.y) << " to " << Number(to.x) << ' ' << Number(to.y)
+            << " grabbed " << grabbed << '\n';
+    } else if (command == "resize") {
+        Expect(w, 3, "resize W H");
+        const float width = ParseFloat(w[1]);
+        const float height = ParseFloat(w[2]);
+        if (width < 1 || height < 1 || width != std::floor(width) || height != std::floor(height)) {
+            throw ScriptError("resize needs a whole number of pixels on each side");
+        }
+        engine.GetBackend().Resize({width, height});
+        Redraw::Request();
+        Frames(engine, 1);
+        out << "resize " << Number(width) << 'x' << Number(height) << (width > height ? " landscape" : " portrait")
+            << '\n';
+    } else if (command == "focus") {
+        if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) {
+            throw ScriptError("usage: focus lost | focus gained");
+        }
+        InputEvent focus;
+        focus.kind = InputEvent::Kind::FocusChanged;
+        focus.focused = w[1] == "gained";
+        engine.Inject(focus);
+        Frames(engine, 1);
+        out << "focus " << w[1] << '\n';
     } else if (command == "key") {
         Expect(w, 2, "key NAME");
         const KeyCode key = KeyCodeFromName(w[1]);
@@ -204,6 +314,9 @@ bool RunCommand(Engine& engine, const std::vector<std::string>& w, std::ostream&
             total += CountObjects(*root);
         }
         out << "dump " << total << " objects\n";
+        if (const auto& note = AutomationDriver::DumpNote()) {
+            out << note() << '\n';
+        }
         int count = 0;
         for (const auto& root : engine.Roots()) {
             DumpTree(*root, 0, out, count);
@@ -233,6 +346,42 @@ bool RunCommand(Engine& engine, const std::vector<std::string>& w, std::ostream&
 }
 
 } // namespace
+
+std::optional<Vector2> AutomationDriver::TouchPoint(Engine& engine, const GameObject& object)
+{
+    const Vector2 centre = CentreOf(object);
+    if (Owns(object, engine.Events().Raycast(centre))) {
+        return centre;
+    }
+    Rect area;
+    OwnArea(object, object, area);
+    if (area.width <= 0 || area.height <= 0) {
+        return std::nullopt;
+    }
+    // Points of a grid over the area; the press goes to the one nearest the middle of those that reach the
+    // object, which for a card under others is the middle of the strip that shows.
+    std::vector<Vector2> reached;
+    for (int row = 0; row < TOUCH_GRID; ++row) {
+        for (int column = 0; column < TOUCH_GRID; ++column) {
+            const Vector2 p{area.x + area.width * (static_cast<float>(column) + 0.5f) / TOUCH_GRID,
+                            area.y + area.height * (static_cast<float>(row) + 0.5f) / TOUCH_GRID};
+            if (Owns(object, engine.Events().Raycast(p))) {
+                reached.push_back(p);
+            }
+        }
+    }
+    if (reached.empty()) {
+        return std::nullopt;
+    }
+    Vector2 middle;
+    for (const Vector2& p : reached) {
+        middle = middle + p;
+    }
+    middle = middle * (1.0f / static_cast<float>(reached.size()));
+    return *std::min_element(reached.begin(), reached.end(), [middle](Vector2 a, Vector2 b) {
+        return Vector2::Distance(a, middle) < Vector2::Distance(b, middle);
+    });
+}
 
 std::vector<std::string> AutomationDriver::SplitLine(const std::string& line)
 {
@@ -288,73 +437,86 @@ int AutomationDriver::RunScript(Engine& engine, std::istream& script, std::ostre
 }
 
 std::optional<AutomationDriver::Options> AutomationDriver::ParseArguments(const std::vector<std::string>& args,
-                                                                           std::string& error)
+                                                                           std::string& error,
+                                                                           const std::vector<GameOption>& gameOptions)
 {
     Options options;
+    // Each option with what it does to its value; one line here adds an option.
+    using Setter = std::function<bool(const std::string& value)>;
+    struct Known {
+        bool takesValue;
+        Setter set;
+    };
+    std::map<std::string, Known> known = {
+        {"--headless", {false, [&](const std::string&) { return options.headless = true; }}},
+        {"--data-dir", {true, [&](const std::string& v) { options.dataDir = v; return true; }}},
+        {"--script", {true, [&](const std::string& v) { options.script = v; return true; }}},
+        {"--window", {true, [&](const std::string& v) {
+             int w = 0;
+             int h = 0;
+             char x = 0;
+             std::istringstream in(v);
+             if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || !in.eof()) {
+                 error = "--window wants WIDTHxHEIGHT, got " + v;
+                 return false;
+             }
+             options.window = {static_cast<float>(w), static_cast<float>(h)};
+             return true;
+         }}},
+        {"--seed", {true, [&](const std::string& v) {
+             std::uint64_t seed = 0;
+             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+             if (ec != std::errc() || end != v.data() + v.size()) {
+                 error = "--seed wants a whole number, got " + v;
+                 return false;
+             }
+             options.seed = seed;
+             return true;
+         }}},
+    };
+    for (const GameOption& g : gameOptions) {
+        known[g.name] = {g.takesValue, [&options, name = g.name](const std::string& v) {
+                             options.game[name] = v;
+                             return true;
+                         }};
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const auto value = [&]() -> std::optional<std::string> {
+        const auto it = known.find(a);
+        if (it == known.end()) {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+        std::string value;
+        if (it->second.takesValue) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return std::nullopt;
             }
-            return args[++i];
-        };
-        if (a == "--headless") {
-            options.headless = true;
-        } else if (a == "--data-dir") {
-            const auto v = value();
-            if (!v) {
-                return std::nullopt;
-            }
-            options.dataDir = *v;
-        } else if (a == "--script") {
-            const auto v = value();
-            if (!v) {
-                return std::nullopt;
-            }
-            options.script = *v;
-        } else if (a == "--window") {
-            const auto v = value();
-            if (!v) {
-                return std::nullopt;
-            }
-            int w = 0;
-            int h = 0;
-            char x = 0;
-            std::istringstream in(*v);
-            if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || !in.eof()) {
-                error = "--window wants WIDTHxHEIGHT, got " + *v;
-                return std::nullopt;
-            }
-            options.window = {static_cast<float>(w), static_cast<float>(h)};
-        } else if (a == "--seed") {
-            const auto v = value();
-            if (!v) {
-                return std::nullopt;
-            }
-            std::uint64_t seed = 0;
-            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
-            if (ec != std::errc() || end != v->data() + v->size()) {
-                error = "--seed wants a whole number, got " + *v;
-                return std::nullopt;
-            }
-            options.seed = seed;
-        } else {
-            error = "unknown option " + a;
+            value = args[++i];
+        }
+        if (!it->second.set(value)) {
             return std::nullopt;
         }
     }
     return options;
 }
 
+std::string AutomationDriver::Usage(const std::string& program, const std::vector<GameOption>& gameOptions)
+{
+    std::string usage = program + " [--headless] [--data-dir DIR] [--window WxH] [--seed N] [--script FILE]";
+    for (const GameOption& g : gameOptions) {
+        usage += " [" + g.name + (g.takesValue ? " " + g.valueName : std::string()) + "]";
+    }
+    return usage;
+}
+
 int AutomationDriver::Main(int argc, char** argv, const Game& game)
 {
     std::string error;
-    const auto options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error, game.options);
     if (!options) {
-        std::cerr << "error: " << error << "\nusage: " << (argc > 0 ? argv[0] : "game")
-                  << " [--headless] [--data-dir DIR] [--window WxH] [--seed N] [--script FILE]\n";
+        std::cerr << "error: " << error << "\nusage: " << Usage(argc > 0 ? argv[0] : "game", game.options) << '\n';
         return 2;
     }
     if (options->headless && options->script.empty()) {

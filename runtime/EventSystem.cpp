@@ -111,6 +111,19 @@ GameObject* EventSystem::Raycast(Vector2 screen) const
     return hit;
 }
 
+GameObject* EventSystem::Receiver(GameObject* hit)
+{
+    for (GameObject* o = hit; o != nullptr; o = o->Parent()) {
+        if (!HandlersOn<IPointerDownHandler>(o).empty() || !HandlersOn<IPointerUpHandler>(o).empty() ||
+            !HandlersOn<IPointerClickHandler>(o).empty() || !HandlersOn<IBeginDragHandler>(o).empty() ||
+            !HandlersOn<IDragHandler>(o).empty() || !HandlersOn<IEndDragHandler>(o).empty() ||
+            !HandlersOn<IScrollHandler>(o).empty()) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
 bool EventSystem::Accepts(int pointerId) const
 {
     if (Input::MultiTouchEnabled()) {

@@ -23,6 +23,9 @@ public:
     void Handle(const InputEvent& event);
     // The topmost touchable object under a screen point, or null.
     GameObject* Raycast(Vector2 screen) const;
+    // The object that a touch on `hit` speaks to: the nearest one, from `hit` up its parents, that handles
+    // any pointer event (down, up, click, drag, scroll), or null.
+    static GameObject* Receiver(GameObject* hit);
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
     GameObject* Selected() const { return selected_.Get(); }

@@ -116,37 +116,9 @@ std::string GameSession::LabelOf(const rt::GameObject* object) {
     return text != nullptr ? text->GetText() : "";
 }
 
-rt::Vector2 GameSession::GrabPoint(int id) const {
-    rt::GameObject* card = Find(CardName(id));
-    EXPECT_NE(card, nullptr) << CardName(id);
-    if (card == nullptr)
-        return {};
-    const rt::Rect rect = card->Transform().WorldRect();
-    for (int i = 0; i < card->ChildCount(); ++i) {
-        rt::GameObject* child = card->Child(i);
-        const CardItem* above = child->GetComponent<CardItem>();
-        if (above != nullptr && !above->isRoot && child->ActiveInHierarchy()) {
-            const rt::Rect covering = child->Transform().WorldRect();
-            return {rect.Center().x, (rect.y + rect.height + covering.y + covering.height) / 2};
-        }
-    }
-    return rect.Center();
-}
-
 void GameSession::DragCard(int id, int targetId) {
-    const rt::Vector2 from = GrabPoint(id);
-    rt::GameObject* target = Find(CardName(targetId));
-    ASSERT_NE(target, nullptr) << CardName(targetId);
-    const rt::Vector2 to = target->Transform().WorldRect().Center();
-    const auto pointer = [this](rt::InputEvent::Kind kind, rt::Vector2 at) {
-        engine->Inject(rt::InputEvent::Pointer(kind, at));
-        engine->StepFrames(1);
-    };
-    pointer(rt::InputEvent::Kind::PointerDown, from);
-    for (int i = 1; i <= DRAG_STEPS; ++i)
-        pointer(rt::InputEvent::Kind::PointerMove,
-                rt::Vector2::Lerp(from, to, static_cast<float>(i) / DRAG_STEPS));
-    pointer(rt::InputEvent::Kind::PointerUp, to);
+    // The driver takes a card where it shows, so a run is carried by its first card.
+    Run("drag \"" + CardName(id) + "\" \"" + CardName(targetId) + "\"\n");
 }
 
 void GameSession::PlayStep(int action, int idFrom, int idTo) {

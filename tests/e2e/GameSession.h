@@ -16,14 +16,13 @@
 
 // The whole game in this process, headless, on a fresh data folder, driven by automation-driver script lines
 // and by real pointer events. For plays that a fixed script cannot know in advance: the moves are chosen from
-// the live table, and a card under others is taken by the strip of it that shows.
+// the live table.
 class StageManager;
 
 class GameSession : public ::testing::Test {
 protected:
     static constexpr float SETTLE_SECONDS = 0.5f;
     static constexpr float DEAL_SECONDS = 2.5f;
-    static constexpr int DRAG_STEPS = 12;
     static constexpr int STOCK_ID = -100;
     static constexpr int MAX_DRAWS = 30;
     static constexpr const char* TAP_STOCK = "tap \"Card id: -100\"\nwait 0.5\n";
@@ -48,9 +47,7 @@ protected:
     std::string TextOf(const std::string& name) const { return LabelOf(Find(name)); }
     static std::string LabelOf(const rt::GameObject* object);
     static std::string CardName(int id) { return "Card id: " + std::to_string(id); }
-    // Where a card can be taken: its centre, or the middle of its uncovered strip when a card lies on it.
-    rt::Vector2 GrabPoint(int id) const;
-    // A press, twelve moves and a release, one frame each, as the driver drags.
+    // The driver's drag of a card (with what lies on it) onto another card or a pile's base.
     void DragCard(int id, int targetId);
     // Plays a contract command of a stored solution the way a player would.
     void PlayStep(int action, int idFrom, int idTo);

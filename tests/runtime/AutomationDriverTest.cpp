@@ -2,6 +2,11 @@
 
 #include "runtime/AutomationDriver.h"
 #include "runtime/Button.h"
+#include "runtime/IBeginDragHandler.h"
+#include "runtime/IDragHandler.h"
+#include "runtime/IEndDragHandler.h"
+#include "runtime/IPointerDownHandler.h"
+#include "runtime/Screen.h"
 #include "runtime/Text.h"
 
 #include <cstdio>
@@ -13,6 +18,20 @@
 
 namespace rt::test {
 namespace {
+
+// Writes down what reached its object: presses, drags, focus changes.
+class Recorder : public Component, public IPointerDownHandler, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { ++presses; }
+    void OnBeginDrag(PointerEventData&) override { ++drags; }
+    void OnDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData&) override {}
+    void OnApplicationFocus(bool focused) override { focus.push_back(focused); }
+
+    int presses = 0;
+    int drags = 0;
+    std::vector<bool> focus;
+};
 
 class AutomationDriverTest : public RuntimeFixture {
 protected:
@@ -96,6 +115,79 @@ TEST_F(AutomationDriverTest, DumpListsTreeWithRectsAndTexts)
               "    \"Label\" active rect=(450, 950, 100, 100) text=\"Hello\"\n");
 }
 
+// A pile as the board builds one: "Under" with "Over" lying on it as its child, covering all but a strip at the
+// top; "Hidden" wholly under a later sibling; "Ghost" takes no touches at all.
+TEST_F(AutomationDriverTest, PressesLandWhereTheObjectShows)
+{
+    GameObject* canvas = engine->Roots().front().get();
+    GameObject* under = MakeImage("Under", canvas, {300, 1000}, {100, 150});
+    auto* underRecorder = under->AddComponent<Recorder>();
+    GameObject* over = MakeImage("Over", under, {50, 40}, {100, 150});
+    auto* overRecorder = over->AddComponent<Recorder>();
+    GameObject::Create("Face", over)->AddComponent<Image>()->SetRaycastTarget(false);
+    MakeImage("Hidden", canvas, {800, 300}, {100, 100})->AddComponent<Recorder>();
+    MakeImage("Cover", canvas, {800, 300}, {300, 300});
+    MakeImage("Ghost", canvas, {800, 1500}, {100, 100})->GetComponent<Image>()->SetRaycastTarget(false);
+    engine->StepFrames(1);
+
+    ASSERT_EQ(Run("drag Under 700 1000\ntap Over\n"), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string drag;
+    std::string tap;
+    std::getline(lines, drag);
+    std::getline(lines, tap);
+    EXPECT_NE(drag.find("grabbed \"Under\""), std::string::npos) << drag;
+    EXPECT_EQ(tap, "tap \"Over\" at 300 965 hit \"Over\"");
+    EXPECT_EQ(underRecorder->drags, 1);
+    EXPECT_EQ(overRecorder->drags, 0);
+    EXPECT_EQ(overRecorder->presses, 1);
+    // The press went into the strip above Over (y 1040 to 1075), not to the centre Over covers.
+    const auto at = drag.find(" from ");
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream from(drag.substr(at + 6));
+    float x = 0;
+    float y = 0;
+    from >> x >> y;
+    EXPECT_NEAR(x, 300, 5);
+    EXPECT_GT(y, 1040);
+    EXPECT_LT(y, 1075);
+
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap Hidden\n", "error: line 1: \"Hidden\" cannot be touched anywhere: \"Cover\" covers it"},
+        {"drag Hidden 10 10\n", "error: line 1: \"Hidden\" cannot be touched anywhere: \"Cover\" covers it"},
+        {"tap Ghost\n", "error: line 1: \"Ghost\" cannot be touched anywhere: nothing of it takes touches"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_EQ(err.str(), std::string(c.message) + "\n") << c.script;
+    }
+}
+
+TEST_F(AutomationDriverTest, DragAtResizeAndFocusActAsTheDeviceWould)
+{
+    GameObject* canvas = engine->Roots().front().get();
+    auto* recorder = MakeImage("Target", canvas, {200, 200}, {100, 100})->AddComponent<Recorder>();
+    engine->StepFrames(1);
+    ASSERT_EQ(Run("dragat 200 200 600 900\nresize 1920 1080\nfocus lost\nfocus gained\nresize 1080 1920\n"), 0)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              "dragat 200 200 to 600 900 grabbed \"Target\"\n"
+              "resize 1920x1080 landscape\n"
+              "focus lost\n"
+              "focus gained\n"
+              "resize 1080x1920 portrait\n");
+    EXPECT_EQ(recorder->drags, 1);
+    EXPECT_EQ(recorder->focus, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Screen::Size(), (Vector2{1080, 1920}));
+    for (const char* bad : {"resize 0 10\n", "resize 10\n", "focus away\n", "dragat 1 2 3\n"}) {
+        EXPECT_EQ(Run(bad), 1) << bad;
+    }
+}
+
 TEST_F(AutomationDriverTest, ArgumentsAreCheckedWhole)
 {
     std::string error;
@@ -111,6 +203,15 @@ TEST_F(AutomationDriverTest, ArgumentsAreCheckedWhole)
         EXPECT_FALSE(AutomationDriver::ParseArguments(bad, error).has_value()) << bad[0];
         EXPECT_FALSE(error.empty());
     }
+    // The game's own options beside the driver's.
+    const std::vector<AutomationDriver::GameOption> game{{"--check"}, {"--today", true, "DATE"}};
+    const auto withGame = AutomationDriver::ParseArguments({"--check", "--today", "2026-12-25", "--headless"}, error, game);
+    ASSERT_TRUE(withGame.has_value()) << error;
+    EXPECT_EQ(withGame->game, (std::map<std::string, std::string>{{"--check", ""}, {"--today", "2026-12-25"}}));
+    EXPECT_FALSE(AutomationDriver::ParseArguments({"--today"}, error, game).has_value());
+    EXPECT_FALSE(AutomationDriver::ParseArguments({"--check"}, error).has_value());
+    EXPECT_EQ(AutomationDriver::Usage("solitaire", game),
+              "solitaire [--headless] [--data-dir DIR] [--window WxH] [--seed N] [--script FILE] [--check] [--today DATE]");
     EXPECT_EQ(AutomationDriver::SplitLine("drag \"Card id: 17\" \"Card id: 30\""),
               (std::vector<std::string>{"drag", "Card id: 17", "Card id: 30"}));
 }

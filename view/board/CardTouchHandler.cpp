@@ -34,9 +34,18 @@ bool CardTouchHandler::ShakenInWaste() {
     return true;
 }
 
-bool CardTouchHandler::PassedToStock() {
+bool CardTouchHandler::InStock() const {
     CardItem* card = targetCard.Get();
-    if (card == nullptr || card->FirstCard()->Id != STOCK_ID || CardItemsDeck::instance == nullptr) {
+    return card != nullptr && card->FirstCard()->Id == STOCK_ID && CardItemsDeck::instance != nullptr;
+}
+
+rt::GameObject* CardTouchHandler::RelayTarget() const {
+    CardItem* stock = InStock() ? CardItemsDeck::instance->deckHiddenContainer.Get() : nullptr;
+    return stock != nullptr ? stock->gameObject : nullptr;
+}
+
+bool CardTouchHandler::PassedToStock() {
+    if (!InStock()) {
         return false;
     }
     CardItemsDeck::instance->OnStockTouched();

@@ -6,6 +6,7 @@
 #include "runtime/IEndDragHandler.h"
 #include "runtime/IPointerClickHandler.h"
 #include "runtime/IPointerDownHandler.h"
+#include "runtime/IPointerRelay.h"
 #include "runtime/IPointerUpHandler.h"
 #include "runtime/Ref.h"
 
@@ -21,7 +22,8 @@ class CardTouchHandler : public rt::Component,
                          public rt::IPointerClickHandler,
                          public rt::IBeginDragHandler,
                          public rt::IDragHandler,
-                         public rt::IEndDragHandler {
+                         public rt::IEndDragHandler,
+                         public rt::IPointerRelay {
 public:
     static constexpr bool PRINT_DEBUG = false;
 
@@ -38,11 +40,14 @@ public:
     void OnBeginDrag(rt::PointerEventData& eventData) override;
     void OnDrag(rt::PointerEventData& eventData) override;
     void OnEndDrag(rt::PointerEventData& eventData) override;
+    // A card in the stock is a part of the stock's button.
+    rt::GameObject* RelayTarget() const override;
 
 private:
     // A waste card under another one only shakes: only the top waste card can be taken.
     bool ShakenInWaste();
     // A card in the stock passes its press on to the stock.
     bool PassedToStock();
+    bool InStock() const;
     void log(const std::string& msg) const;
 };
