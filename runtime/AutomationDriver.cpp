@@ -448,6 +448,9 @@ std::optional<AutomationDriver::Options> AutomationDriver::ParseArguments(const 
         Setter set;
     };
     std::map<std::string, Known> known = {
+        {"--help", {false, [&](const std::string&) { return options.help = true; }}},
+        {"-h", {false, [&](const std::string&) { return options.help = true; }}},
+        {"--version", {false, [&](const std::string&) { return options.version = true; }}},
         {"--headless", {false, [&](const std::string&) { return options.headless = true; }}},
         {"--data-dir", {true, [&](const std::string& v) { options.dataDir = v; return true; }}},
         {"--script", {true, [&](const std::string& v) { options.script = v; return true; }}},
@@ -456,8 +459,12 @@ std::optional<AutomationDriver::Options> AutomationDriver::ParseArguments(const 
              int h = 0;
              char x = 0;
              std::istringstream in(v);
-             if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || !in.eof()) {
+             if (!(in >> w >> x >> h) || x != 'x' || !in.eof()) {
                  error = "--window wants WIDTHxHEIGHT, got " + v;
+                 return false;
+             }
+             if (w <= 0 || h <= 0) {
+                 error = "--window size must be positive, got " + v;
                  return false;
              }
              options.window = {static_cast<float>(w), static_cast<float>(h)};
@@ -502,25 +509,83 @@ std::optional<AutomationDriver::Options> AutomationDriver::ParseArguments(const 
     return options;
 }
 
-std::string AutomationDriver::Usage(const std::string& program, const std::vector<GameOption>& gameOptions)
+std::string AutomationDriver::Usage(const std::string& program, const Game& game)
 {
-    std::string usage = program + " [--headless] [--data-dir DIR] [--window WxH] [--seed N] [--script FILE]";
-    for (const GameOption& g : gameOptions) {
-        usage += " [" + g.name + (g.takesValue ? " " + g.valueName : std::string()) + "]";
+    constexpr int OPTION_COLUMN = 20;
+    std::ostringstream text;
+    const auto line = [&](const std::string& option, const std::string& help) {
+        text << "  " << std::left << std::setw(OPTION_COLUMN) << option << help << '\n';
+    };
+    text << "usage: " << program << " [OPTION]...\n"
+         << game.title << (game.version.empty() ? "" : " " + game.version) << "\n\n";
+    line("--window WxH", "window size in pixels (default 540x960); wider than tall plays in landscape");
+    line("--data-dir DIR", "keep saves in DIR instead of the per-user folder");
+    line("--seed N", "fix every random choice, for reproducible runs");
+    line("--script FILE", "run the automation commands of FILE, one a line");
+    line("--headless", "no window and no audio (needs --script)");
+    for (const GameOption& g : game.options) {
+        line(g.name + (g.takesValue ? " " + g.valueName : std::string()), g.help);
     }
-    return usage;
+    line("--help", "print this help and exit");
+    line("--version", "print the version and exit");
+    text << "\nSaves (preferences, statistics, the game in progress) live in "
+         << platform::DataFolder::DefaultPath().string() << "\n"
+         << "unless --data-dir is given; remove that folder to start over.\n";
+    return text.str();
+}
+
+bool AutomationDriver::CheckPaths(const Options& options, std::string& error)
+{
+    std::error_code code;
+    if (!options.script.empty()) {
+        if (std::filesystem::is_directory(options.script, code)) {
+            error = "--script " + options.script + " is a folder, not a script file";
+            return false;
+        }
+        if (!std::filesystem::is_regular_file(options.script, code)) {
+            error = "--script " + options.script + " does not exist";
+            return false;
+        }
+    }
+    if (!options.dataDir.empty()) {
+        const std::filesystem::path folder(options.dataDir);
+        if (std::filesystem::exists(folder, code) && !std::filesystem::is_directory(folder, code)) {
+            error = "--data-dir " + options.dataDir + " is not a folder";
+            return false;
+        }
+        std::filesystem::create_directories(folder, code);
+        if (code || !std::filesystem::is_directory(folder, code)) {
+            error = "--data-dir " + options.dataDir + " cannot be created: " +
+                    (code ? code.message() : std::string("unknown reason"));
+            return false;
+        }
+    }
+    return true;
 }
 
 int AutomationDriver::Main(int argc, char** argv, const Game& game)
 {
+    const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "game";
     std::string error;
     const auto options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), error, game.options);
     if (!options) {
-        std::cerr << "error: " << error << "\nusage: " << Usage(argc > 0 ? argv[0] : "game", game.options) << '\n';
+        std::cerr << "error: " << error << "\n(" << program << " --help lists the options)\n";
         return 2;
+    }
+    if (options->help) {
+        std::cout << Usage(program, game);
+        return 0;
+    }
+    if (options->version) {
+        std::cout << game.title << ' ' << game.version << '\n';
+        return 0;
     }
     if (options->headless && options->script.empty()) {
         std::cerr << "error: --headless needs --script\n";
+        return 2;
+    }
+    if (!CheckPaths(*options, error)) {
+        std::cerr << "error: " << error << '\n';
         return 2;
     }
     std::ifstream script;

@@ -36,6 +36,8 @@ public:
         std::string script;
         // The values of the game's own options by name ("" for a flag), only those given.
         std::map<std::string, std::string> game;
+        bool help = false;
+        bool version = false;
     };
 
     // An option of the game itself, beside the driver's: `--check`, or `--name VALUE` when it takes a value.
@@ -43,6 +45,8 @@ public:
         std::string name;
         bool takesValue = false;
         std::string valueName = "VALUE";
+        // Its line in --help.
+        std::string help;
     };
 
     // What the game hands over: its title, its scenes (registered by `setup`, which also gets the options) and
@@ -52,6 +56,7 @@ public:
         std::string firstScene;
         std::function<void(const Options&)> setup;
         std::vector<GameOption> options;
+        std::string version;
     };
 
     static constexpr double SCRIPT_FRAME_SECONDS = 1.0 / 60.0;
@@ -63,7 +68,11 @@ public:
     static int Main(int argc, char** argv, const Game& game);
     static std::optional<Options> ParseArguments(const std::vector<std::string>& args, std::string& error,
                                                  const std::vector<GameOption>& gameOptions = {});
-    static std::string Usage(const std::string& program, const std::vector<GameOption>& gameOptions);
+    // What --help prints: every option on a line of its own and where the saves live.
+    static std::string Usage(const std::string& program, const Game& game);
+    // The files and folders the options name: the script must be a readable file, the data folder a folder that
+    // exists or can be created. False with the reason in `error`.
+    static bool CheckPaths(const Options& options, std::string& error);
     // A line the game adds under "dump N objects" (its own checks, say); none when not set.
     static void SetDumpNote(std::function<std::string()> note) { dumpNote_ = std::move(note); }
     static const std::function<std::string()>& DumpNote() { return dumpNote_; }

@@ -52,6 +52,38 @@ KeyCode MapKey(SDL_Keycode key)
         return key >= SDLK_SPACE && key < SDLK_DELETE ? KeyCode::Letter : KeyCode::None;
     }
 }
+// Without a display SDL falls back to a video driver that draws nowhere: a player would wait for a window that
+// never comes. Those drivers are only for someone who asks for them by name.
+constexpr const char* NO_DISPLAY_MESSAGE =
+    "no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?); --headless --script FILE runs without one";
+
+bool VideoDriverAskedFor()
+{
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked != nullptr && *asked != '\0';
+}
+
+// Checked before SDL starts, so the only line a player sees is ours, not each video backend's complaint.
+void RefuseWithoutDisplay()
+{
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool none = (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
+    if (none && !VideoDriverAskedFor()) {
+        throw std::runtime_error(NO_DISPLAY_MESSAGE);
+    }
+}
+
+void RefuseInvisibleWindow()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver == nullptr || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+    if (invisible && !VideoDriverAskedFor()) {
+        SDL_Quit();
+        throw std::runtime_error(NO_DISPLAY_MESSAGE);
+    }
+}
+
 // The app's icon is icon.svg at the top of the asset folder; a window without it keeps the desktop's default.
 constexpr const char* WINDOW_ICON_ASSET = "icon.svg";
 constexpr int WINDOW_ICON_SIZE = 128;
@@ -76,9 +108,11 @@ void SetWindowIcon(SDL_Window* window)
 
 SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAudio)
 {
+    RefuseWithoutDisplay();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
     }
+    RefuseInvisibleWindow();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {

@@ -48,8 +48,10 @@ std::filesystem::path Ensure(std::filesystem::path folder, bool privateToUser) {
 
 std::filesystem::path DataFolder::Path() {
     if (auto folder = Override().Get()) return Ensure(*folder, false);
-    return Ensure(UserDataHome() / APP_FOLDER_NAME, true);
+    return Ensure(DefaultPath(), true);
 }
+
+std::filesystem::path DataFolder::DefaultPath() { return UserDataHome() / APP_FOLDER_NAME; }
 
 std::filesystem::path DataFolder::PersistentFilesPath() { return Ensure(Path() / FILES_FOLDER_NAME, false); }
 

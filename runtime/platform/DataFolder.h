@@ -13,6 +13,8 @@ namespace rt::platform {
 class DataFolder {
 public:
     static std::filesystem::path Path();
+    // The per-user folder that Path() uses without an override, not created (for messages such as --help).
+    static std::filesystem::path DefaultPath();
     static std::filesystem::path PersistentFilesPath();
     static std::filesystem::path PreferencesFile();
 

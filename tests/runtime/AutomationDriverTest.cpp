@@ -210,8 +210,15 @@ TEST_F(AutomationDriverTest, ArgumentsAreCheckedWhole)
     EXPECT_EQ(withGame->game, (std::map<std::string, std::string>{{"--check", ""}, {"--today", "2026-12-25"}}));
     EXPECT_FALSE(AutomationDriver::ParseArguments({"--today"}, error, game).has_value());
     EXPECT_FALSE(AutomationDriver::ParseArguments({"--check"}, error).has_value());
-    EXPECT_EQ(AutomationDriver::Usage("solitaire", game),
-              "solitaire [--headless] [--data-dir DIR] [--window WxH] [--seed N] [--script FILE] [--check] [--today DATE]");
+    AutomationDriver::Game withHelp;
+    withHelp.title = "Klondike Solitaire";
+    withHelp.options = {{"--check", false, "VALUE", "check the table once a second"}, {"--today", true, "DATE", "fix the date"}};
+    const std::string usage = AutomationDriver::Usage("solitaire", withHelp);
+    for (const char* line : {"  --window WxH", "  --data-dir DIR", "  --seed N", "  --script FILE", "  --headless",
+                             "  --check             check the table once a second", "  --today DATE        fix the date",
+                             "  --help", "  --version", "Saves (preferences"}) {
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    }
     EXPECT_EQ(AutomationDriver::SplitLine("drag \"Card id: 17\" \"Card id: 30\""),
               (std::vector<std::string>{"drag", "Card id: 17", "Card id: 30"}));
 }
