@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -42,6 +43,13 @@ public:
 
     // An option of the game itself, beside the driver's: `--check`, or `--name VALUE` when it takes a value.
     struct GameOption {
+        GameOption(std::string optionName, bool optionTakesValue = false, std::string optionValueName = "VALUE",
+                   std::string optionHelp = {})
+            : name(std::move(optionName)), takesValue(optionTakesValue), valueName(std::move(optionValueName)),
+              help(std::move(optionHelp))
+        {
+        }
+
         std::string name;
         bool takesValue = false;
         std::string valueName = "VALUE";
