@@ -1,0 +1,4 @@
+#pragma once
+
+// Where the ad SDK places a banner on the screen.
+enum class BannerPosition { TopCenter, BottomCenter };
