@@ -11,6 +11,7 @@
 #include "runtime/SdlBackend.h"
 #include "runtime/Text.h"
 #include "runtime/platform/DataFolder.h"
+#include "runtime/platform/Log.h"
 #include "runtime/platform/PreferenceStore.h"
 
 #include <algorithm>
@@ -451,6 +452,7 @@ std::optional<AutomationDriver::Options> AutomationDriver::ParseArguments(const 
         {"--help", {false, [&](const std::string&) { return options.help = true; }}},
         {"-h", {false, [&](const std::string&) { return options.help = true; }}},
         {"--version", {false, [&](const std::string&) { return options.version = true; }}},
+        {"--verbose", {false, [&](const std::string&) { return options.verbose = true; }}},
         {"--headless", {false, [&](const std::string&) { return options.headless = true; }}},
         {"--data-dir", {true, [&](const std::string& v) { options.dataDir = v; return true; }}},
         {"--script", {true, [&](const std::string& v) { options.script = v; return true; }}},
@@ -526,6 +528,7 @@ std::string AutomationDriver::Usage(const std::string& program, const Game& game
     for (const GameOption& g : game.options) {
         line(g.name + (g.takesValue ? " " + g.valueName : std::string()), g.help);
     }
+    line("--verbose", "print the game's progress lines too (warnings and errors always show)");
     line("--help", "print this help and exit");
     line("--version", "print the version and exit");
     text << "\nSaves (preferences, statistics, the game in progress) live in "
@@ -588,6 +591,7 @@ int AutomationDriver::Main(int argc, char** argv, const Game& game)
         std::cerr << "error: " << error << '\n';
         return 2;
     }
+    platform::Log::SetVerbose(options->verbose);
     std::ifstream script;
     if (!options->script.empty()) {
         script.open(options->script);

@@ -39,6 +39,7 @@ public:
         std::map<std::string, std::string> game;
         bool help = false;
         bool version = false;
+        bool verbose = false;
     };
 
     // An option of the game itself, beside the driver's: `--check`, or `--name VALUE` when it takes a value.

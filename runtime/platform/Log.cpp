@@ -11,6 +11,7 @@ namespace {
 struct LogState {
     std::recursive_mutex mutex;
     Log::Sink sink;
+    bool verbose = false;
 };
 
 // Never destroyed, so objects torn down at exit can still log.
@@ -33,9 +34,25 @@ void Log::Write(std::string_view line) {
     std::lock_guard lock(state.mutex);
     if (state.sink) {
         state.sink(line);
+    } else if (state.verbose) {
+        WriteToStandardError(line);
+    }
+}
+
+void Log::Warn(std::string_view line) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.sink) {
+        state.sink(line);
     } else {
         WriteToStandardError(line);
     }
+}
+
+void Log::SetVerbose(bool verbose) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.verbose = verbose;
 }
 
 Log::Sink Log::SetSink(Sink sink) {
