@@ -19,6 +19,7 @@
 #include "ui/ResourcesContainer.h"
 #include "ui/ResultWindowScreen.h"
 #include "ui/ScrollWindowScreen.h"
+#include "ui/SettingsScreenBuilder.h"
 #include "ui/WinWindowsScreen.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowParts.h"
@@ -277,7 +278,7 @@ rt::GameObject* PopUpScene::Build(rt::GameObject* parent) {
     manager->animator = root->AddComponent<PopUpAnimator>();
     root->AddComponent<BackScreen>();
     manager->holder = WindowParts::Stretched(HOLDER_NAME, root);
-    manager->settingScreen = StandInWindow("SettingsScreen", "SETTINGS", root);
+    manager->settingScreen = SettingsScreenBuilder::Build(root);
     manager->statsScreen = StandInWindow("StatsScreen", "STATISTICS", root);
     manager->calendarScreen = StandInWindow("CalendarScreen", "DAILY CHALLENGE", root);
     manager->cardBackScreen = StandInWindow("CardBackScreen", "CARD BACKS", root);

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
          }},
         {"win", [](PopUpManager& m) { m.ShowWin({}); }, 0.5},
         {"rules", [](PopUpManager& m) { m.ShowRule(); }},
-        {"settings-stand-in", [](PopUpManager& m) { m.ShowSettings(); }},
+        {"settings", [](PopUpManager& m) { m.ShowSettings(); }},
         {"message", [](PopUpManager&) {
              DialogWindowsBuilder::Instance()->ShowLaterMessage("Enjoying the game?\nRate it in the store.", [] {},
                                                                 [] {}, [] {});
