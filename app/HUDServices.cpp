@@ -11,6 +11,11 @@ void HUDServices::ShowStats() {
         popUps->ShowStats();
 }
 
+void HUDServices::ShowManual() {
+    if (PopUpManager* popUps = PopUpManager::Instance())
+        popUps->ShowManual();
+}
+
 void HUDServices::ShowRewardedAd(std::function<void()> onSucceed) {
     if (onSucceed)
         onSucceed();

@@ -7,6 +7,7 @@
 class HUDServices : public IHUDServices {
 public:
     void ShowStats() override;
+    void ShowManual() override;
     void ShowRewardedAd(std::function<void()> onSucceed) override;
     void SetSolutionPause(bool pause) override;
     void SetMovingSpeed(MovementSpeed speed) override;

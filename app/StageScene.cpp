@@ -7,6 +7,7 @@
 #include "app/MatchResumeLink.h"
 #include "app/MenuFlow.h"
 #include "app/SceneParts.h"
+#include "app/SettingsLinks.h"
 #include "app/SkippedDance.h"
 #include "app/StageGameStatus.h"
 #include "app/StageLayout.h"
@@ -90,6 +91,7 @@ StageManager* Game(const BoardScene::Objects& board, HUDController* hud) {
     HUDLinks::SetServices(&links.hudServices);
     IWindowLinks::Replace(std::make_unique<WindowLinks>());
     IMenuFlow::Replace(std::make_unique<MenuFlow>());
+    ISettingsLinks::Replace(std::make_unique<SettingsLinks>());
     ContinueModeScene::Build(*manager, *board.board);
     return manager;
 }

@@ -57,6 +57,14 @@ void PopUpManager::ShowSettings() {
     Open(settingScreen.Get(), Direction::FromLeft, {}, true);
 }
 
+void PopUpManager::ShowManual() {
+    Open(manualScreen.Get(), Direction::FromRight, {}, true);
+}
+
+void PopUpManager::ShowHelp() {
+    Open(helpScreen.Get(), Direction::FromRight, {}, true);
+}
+
 void PopUpManager::ShowCardBack(Callback func) {
     Open(cardBackScreen.Get(), Direction::FromLeft, std::move(func), true);
 }

@@ -31,6 +31,9 @@ public:
     rt::Ref<rt::GameObject> winEffectScreen;
     rt::Ref<rt::GameObject> winNormalScreen;
     rt::Ref<rt::GameObject> winDailyScreen;
+    // The help screen (rules, how to play) and its how-to-play page.
+    rt::Ref<rt::GameObject> manualScreen;
+    rt::Ref<rt::GameObject> helpScreen;
 
     static PopUpManager* Instance();
 
@@ -40,6 +43,8 @@ public:
     void ShowCardFace(Callback func);
     void ShowPlayBackground(Callback func);
     void ShowRule();
+    void ShowManual();
+    void ShowHelp();
     void ShowCalendar();
     void ShowWin(Callback func);
     void ShowResult(std::optional<ResultTextLineData> titleData, Lines listData, bool isAwarded, Buttons buttonData);

@@ -20,6 +20,8 @@
 #include "ui/ResultWindowScreen.h"
 #include "ui/ScrollWindowScreen.h"
 #include "ui/SettingsScreenBuilder.h"
+#include "ui/ManualScreenBuilder.h"
+#include "ui/BackToHelpScreenBuilder.h"
 #include "ui/WinWindowsScreen.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowParts.h"
@@ -288,5 +290,7 @@ rt::GameObject* PopUpScene::Build(rt::GameObject* parent) {
     manager->winEffectScreen = WinEffectWindow(root);
     manager->winNormalScreen = ResultWindow(root);
     manager->winDailyScreen = ScrollWindow(root);
+    manager->manualScreen = ManualScreenBuilder::Build(root);
+    manager->helpScreen = BackToHelpScreenBuilder::Build(root);
     return canvas;
 }

@@ -42,6 +42,7 @@ public:
     static constexpr const char* WIDE_PICTURE = "ui/panel-screen-wide.svg";
     static constexpr const char* ROW_PICTURE = "ui/row-option.svg";
     static constexpr const char* THEME_ROW_PICTURE = "ui/row-theme.svg";
+    static constexpr const char* TIP_ROW_PICTURE = "ui/row-tip.svg";
     static constexpr const char* SWITCH_ON_PICTURE = "ui/switch-on.svg";
     static constexpr const char* SWITCH_OFF_PICTURE = "ui/switch-off.svg";
     static constexpr const char* KNOB_PICTURE = "ui/switch-knob.svg";

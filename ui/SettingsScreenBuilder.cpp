@@ -69,12 +69,12 @@ rt::GameObject* SettingsScreenBuilder::Build(rt::GameObject* parent) {
     block->childControlHeight = true;
     screen->layoutElementPlay = play->AddComponent<rt::LayoutElement>();
     ScreenParts::Section(play, "SCORING");
-    screen->scroingObjs[0] = ScreenParts::RadioRow(play, "Settings Standard", "Standard", "Points for every good move",
+    screen->scroingObjs[0] = ScreenParts::RadioRow(play, "Settings Standard", "Standard", "Points for moves, less for time",
                                                    [screen] { screen->OnScoring(SettingsScreen::SCORING_STANDARD); });
-    screen->scroingObjs[1] = ScreenParts::RadioRow(play, "Settings Vegas", "Vegas", "Pay 52, win 5 a card",
+    screen->scroingObjs[1] = ScreenParts::RadioRow(play, "Settings Vegas", "Vegas", "5 points a foundation card",
                                                    [screen] { screen->OnScoring(SettingsScreen::SCORING_VEGAS); });
     screen->scroingObjs[2] =
-        ScreenParts::RadioRow(play, "Settings CumulativeVegas", "Cumulative Vegas", "Your total carries on",
+        ScreenParts::RadioRow(play, "Settings CumulativeVegas", "Cumulative Vegas", "Vegas, with a running total",
                               [screen] { screen->OnScoring(SettingsScreen::SCORING_CUMULATIVE); });
     rt::GameObject* reset = ScreenParts::Row(play, "Settings ResetScore", S::ROW_HEIGHT, S::ROW_PICTURE);
     ScreenParts::RowLabel(reset, "Cumulative score");

@@ -114,6 +114,8 @@ int main(int argc, char** argv) {
         {"win", [](PopUpManager& m) { m.ShowWin({}); }, 0.5},
         {"rules", [](PopUpManager& m) { m.ShowRule(); }},
         {"settings", [](PopUpManager& m) { m.ShowSettings(); }},
+        {"manual", [](PopUpManager& m) { m.ShowManual(); }},
+        {"how-to-play", [](PopUpManager& m) { m.ShowHelp(); }},
         {"message", [](PopUpManager&) {
              DialogWindowsBuilder::Instance()->ShowLaterMessage("Enjoying the game?\nRate it in the store.", [] {},
                                                                 [] {}, [] {});

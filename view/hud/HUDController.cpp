@@ -434,7 +434,7 @@ void HUDController::OnManualPressed()
 {
     HideMenu();
     ClickAnywhere();
-    managerHUD->OnShowManualPressed();
+    HUDLinks::Services().ShowManual();
 }
 
 void HUDController::OnStatsPressed()

@@ -49,6 +49,9 @@ struct HUDStyle {
     static constexpr rt::Color DISABLED{1, 1, 1, 0.35f};
 
     static constexpr float MODE_LEFT = 40;
+    // The help button at the right end of the status bar's mode line.
+    static constexpr float HELP_SIZE = 64;
+    static constexpr float HELP_INSET = 30;
     // In landscape the status row stretches between this inset on both sides, clear of the mode label.
     static constexpr float STATUS_ROW_INSET = 250;
     static constexpr float STATUS_ROW_HEIGHT = 64;

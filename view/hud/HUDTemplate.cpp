@@ -176,6 +176,10 @@ GameObject* TopPanel(GameObject* layout, const HUDStyle::Layout& s, HUDControlle
     }
     hud->playModes.push_back(mode);
 
+    GameObject* help = Box("ButtonHelp", bar, {1, 1}, {1, 1}, {1, 0.5f}, {-HUDStyle::HELP_INSET, -s.modeTop},
+                           {HUDStyle::HELP_SIZE, HUDStyle::HELP_SIZE});
+    MakeButton(help, Picture(help, "hud/help.svg"), [hud] { hud->OnManualPressed(); });
+
     GameObject* row = s.modeAtLeft
                           ? Box("StatusBar", bar, {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -s.statusRowTop},
                                 {-2 * HUDStyle::STATUS_ROW_INSET, HUDStyle::STATUS_ROW_HEIGHT})

@@ -11,6 +11,8 @@ public:
     virtual ~IHUDServices() = default;
 
     virtual void ShowStats() = 0;
+    // The help screen: the rules and how to play.
+    virtual void ShowManual() {}
     // `onSucceed` runs once, when the ad pays out.
     virtual void ShowRewardedAd(std::function<void()> onSucceed) = 0;
     virtual void SetSolutionPause(bool pause) = 0;

@@ -1,0 +1,37 @@
+#include "ui/BackToHelpScreenBuilder.h"
+
+#include "runtime/Button.h"
+#include "runtime/GameObject.h"
+#include "ui/BackToHelpScreen.h"
+#include "ui/ScreenLook.h"
+#include "ui/ScreenParts.h"
+
+namespace {
+
+constexpr float TIP_HEIGHT = 160.0f;
+
+} // namespace
+
+const BackToHelpScreenBuilder::Tip BackToHelpScreenBuilder::TIPS[7] = {
+    {"Tap a card", "It goes where it fits best: a foundation first, then a column."},
+    {"Drag a card", "Drop it on a column or a foundation; a face-up run moves as one."},
+    {"Undo", "Takes your last move back, as many times as you like."},
+    {"Hint", "Shows a useful move. Free hints run out; a short video earns more."},
+    {"Solve", "Watch the deal's winning line, at 1x, 2x or 3x speed."},
+    {"Auto-complete", "Once every card is face up, let the game finish for you."},
+    {"Daily challenge", "A new deal every day. Win days to earn medals each month."},
+};
+
+rt::GameObject* BackToHelpScreenBuilder::Build(rt::GameObject* parent) {
+    auto s = ScreenParts::ScrollWindow(BackToHelpScreen::OBJECT_NAME, parent, "HOW TO PLAY", {});
+    auto* screen = s.window->AddComponent<BackToHelpScreen>();
+    s.panel->FindChild(std::string(BackToHelpScreen::OBJECT_NAME) + " Back")
+        ->AddComponent<rt::Button>()
+        ->onClick.AddListener([screen] { screen->OnBack(); });
+    for (const Tip& tip : TIPS) {
+        rt::GameObject* row = ScreenParts::Row(s.content, std::string("Tip ") + tip.heading, TIP_HEIGHT,
+                                               ScreenLook::TIP_ROW_PICTURE);
+        ScreenParts::RowLabel(row, tip.heading, tip.body);
+    }
+    return s.window;
+}
