@@ -50,8 +50,8 @@ TEST_F(MainMenuScreenTest, ButtonsReachTheFlowAndTheMenuFollowsItsFlag) {
     Tap(rt::GameObject::Find("MainMenu Settings"));
     Settle();
     EXPECT_EQ(flow->calls, std::vector<std::string>{"settings"});
-    EXPECT_EQ(Top(), manager->settingScreen.Get()) << "the stand-in window until the settings screen exists";
-    Tap(rt::GameObject::Find("SettingsScreen Close"));
+    EXPECT_EQ(Top(), manager->settingScreen.Get());
+    Tap(rt::GameObject::Find("SettingsScreen Back"));
     Settle();
     EXPECT_EQ(StackSize(), 0);
 

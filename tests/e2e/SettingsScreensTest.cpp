@@ -1,0 +1,72 @@
+#include "game/StageManager.h"
+#include "persistence/GameSettings.h"
+#include "tests/e2e/GameSession.h"
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+class SettingsScreensTest : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        StartGame();
+        Wait(DEAL_SECONDS);
+        ASSERT_NE(StageManager::Instance(), nullptr);
+    }
+
+    // The cards on the waste, from the table's description (its second pile).
+    int WasteCount() const {
+        const std::string table = Table();
+        const std::size_t first = table.find('|', 1);
+        const std::size_t second = table.find('|', first + 1);
+        std::istringstream waste(table.substr(first + 1, second - first - 1));
+        int count = 0;
+        for (std::string item; waste >> item;)
+            ++count;
+        return count;
+    }
+    int GameType() const { return Stage().managerLogic->GetSolitaireType(); }
+};
+
+TEST_F(SettingsScreensTest, DrawOneChosenInOptionsDealsTheNextGameInDrawOneAndSurvivesARestart) {
+    ASSERT_FALSE(GameSettings::Instance().isOneCardSet) << "a fresh install plays Draw 3";
+    Run("tap ButtonOptions\nwait 0.5\ntap \"Settings Draw1\"\ntap \"SettingsScreen Back\"\nwait 0.5\n");
+    EXPECT_TRUE(GameSettings::Instance().isOneCardSet);
+    Run("tap ButtonNewGame\nwait 0.3\ntap MenuRandomShuffle\n");
+    Wait(DEAL_SECONDS);
+    Run(TAP_STOCK);
+    EXPECT_EQ(WasteCount(), 1) << Table();
+    Run(TAP_STOCK);
+    EXPECT_EQ(WasteCount(), 2) << Table();
+
+    QuitGame();
+    StartGame();
+    Wait(DEAL_SECONDS);
+    EXPECT_TRUE(GameSettings::Instance().isOneCardSet);
+    Run(TAP_STOCK);
+    EXPECT_EQ(WasteCount(), 1) << Table();
+}
+
+TEST_F(SettingsScreensTest, VegasAcceptedStartsAVegasGameAndCancelKeepsTheScoringThatWas) {
+    const std::string dealt = Table();
+    Run("tap ButtonOptions\nwait 0.5\ntap \"Settings Vegas\"\nwait 0.5\n");
+    EXPECT_EQ(TextOf("DialogTitle"), "GAME MODE CHANGED");
+    Run("tap \"Dialog Cancel\"\nwait 0.5\n");
+    EXPECT_TRUE(GameSettings::Instance().isStandardSet);
+    EXPECT_FALSE(GameSettings::Instance().isVegasSet);
+    EXPECT_EQ(Table(), dealt) << "nothing dealt";
+
+    Run("tap \"Settings Vegas\"\nwait 0.5\ntap \"Dialog Ok\"\n");
+    Wait(DEAL_SECONDS);
+    EXPECT_EQ(Find("SettingsScreen"), nullptr) << "the settings closed with the dialog";
+    EXPECT_TRUE(GameSettings::Instance().isVegasSet);
+    EXPECT_EQ(GameType(), 3) << "Vegas, Draw 3";
+    EXPECT_EQ(TextOf("TextScore"), "Score:0");
+    EXPECT_NE(Table(), dealt) << "a new deal";
+    const std::string stored = Run("pref Setting\n");
+    EXPECT_NE(stored.find("\"isVegasSet\":true"), std::string::npos) << stored;
+}
+
+} // namespace
