@@ -20,4 +20,6 @@ public:
     // Starts the routine that taps the column tops until the table is cleared.
     virtual void AutoMoveCard() = 0;
     virtual void ShowDance(std::function<void()> action) = 0;
+    // A deal is being laid out on the table (cards still on their way from the stock).
+    virtual bool IsDealing() const { return false; }
 };

@@ -92,6 +92,7 @@ DealContract StageManager::CreateDealContract() {
 void StageManager::OnNewGame() {
     viewer->UnblinkAll();
     links.view->RemoveCards();
+    dealPending = true;
     StartRoutine(DealRoutine());
 }
 
@@ -109,6 +110,7 @@ rt::Routine StageManager::DealRoutine() {
     commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(*solitaire, *manager, *viewer, Board());
     SetDeckImage();
     RestartDebugGame();
+    dealPending = false;
 }
 
 void StageManager::InitSolitaire() {
@@ -274,6 +276,8 @@ int StageManager::EngineUncovered(int id) const {
 
 // ---- The rules side of the commands ----
 
+bool StageManager::IsLayingOutDeal() const { return dealPending || (links.view && links.view->IsDealing()); }
+
 bool StageManager::IsLoading() const { return !isReplaying && !CommandLinks::ContinueModeGame().IsLoadSuccess(); }
 
 void StageManager::Move(int idFrom, int idTo) {
@@ -341,6 +345,7 @@ void StageManager::PlayerMove(int id, int destination, int parent_id) {
 }
 
 void StageManager::OnClickCard(int id, int parent_id) {
+    if (IsLayingOutDeal()) return;
     managerLogic->StartCountGame();
     if (!GameSettings::Instance().isAutoTapMoveSet && !isAutoCompleteRunning) return;
     if (solitaire->HasBetterPlace(id)) {
@@ -353,6 +358,7 @@ void StageManager::OnClickCard(int id, int parent_id) {
 
 void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nearest_cards_id,
                               rt::GameObject* cardItem) {
+    if (IsLayingOutDeal()) return;
     const auto dragged = Board().FindObject(id);
     const bool blocked = dragged && dragged->hasChildCard && cardItem &&
                          cardItem->GetComponentInParent<CardHasChild>() != nullptr;
@@ -373,6 +379,7 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
 }
 
 void StageManager::OnClickDeck() {
+    if (IsLayingOutDeal()) return;
     links.sound->TouchCard();
     if (solitaire->IsDeckEmpty()) return;
     managerLogic->StartCountGame();
@@ -386,6 +393,7 @@ void StageManager::OnClickDeck() {
 }
 
 void StageManager::OnTurnDeck() {
+    if (IsLayingOutDeal()) return;
     links.sound->TouchCard();
     if (!solitaire->IsDeckEmpty()) return;
     managerLogic->StartCountGame();
@@ -405,6 +413,7 @@ void StageManager::OnClickAnywhere() {
 }
 
 void StageManager::OnUndoPressed() {
+    if (IsLayingOutDeal()) return;
     links.sound->Up();
     if (!executor.HasCommands()) return;
     links.view->SetSpeed(MovementSpeed::Undo);
@@ -429,6 +438,7 @@ int StageManager::GetRandomHint() {
 }
 
 void StageManager::OnHintsPressed() {
+    if (IsLayingOutDeal()) return;
     managerLogic->StartCountGame();
     commandUpdater->Reset();
     std::vector<std::unique_ptr<ICommand>> list;
@@ -496,6 +506,7 @@ void StageManager::AutoCompleteGame() {
 }
 
 void StageManager::OnSolutionPressed() {
+    if (IsLayingOutDeal()) return;
     links.sound->Up();
     viewer->UnblinkAll();
     StartRoutine(ShowSolution());

@@ -153,6 +153,8 @@ private:
     void RestartDebugGame();
     void SetDeckImage();
     bool IsLoading() const;
+    // A deal is being made or laid out: player actions wait for it (the stock still holds the cards to deal).
+    bool IsLayingOutDeal() const;
     // The board the rules and the builder read: the scene's board, or the engine's own table.
     const SolitaireEngine::IBoard& Board() const;
     bool IsParentOpen(int parent_id) const;
@@ -168,6 +170,8 @@ private:
     // A recorded step of a saved match is being replayed: the rules engine acts while the board waits for the
     // snapshot.
     bool isReplaying = false;
+    // From the press that asked for a new deal until the deal is built and handed to the board.
+    bool dealPending = false;
 
     static StageManager* cached;
 };

@@ -109,6 +109,10 @@ void CardItemsDeck::MoveDeckCard(CardItem* CardFrom, CardItem* cardTo, bool open
 
 void CardItemsDeck::OnStockTouched() {
     SolitaireStageViewHelperClass* view = SolitaireStageViewHelperClass::FindInstance();
+    if (view != nullptr && view->IsDealing()) {
+        // The stock still holds the cards being dealt.
+        return;
+    }
     if (view != nullptr) {
         view->touchAnywhere();
     }

@@ -136,7 +136,7 @@ void SolitaireStageViewHelperClass::Init(int /*null_card*/, int deck_stack_holde
         record.LoadContinueMatch();
         BoardLinks::Hud().VisibleButtonComplete(false);
     } else {
-        StartRoutine(DealCards(dealContract, 0, nullptr));
+        StartDeal(nullptr);
     }
     if (record.IsLoadSuccess()) {
         GameSettings::Instance().countDeckTurn = 0;
@@ -150,7 +150,12 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
     MoveToHeap();
     MoveToDeck(originCards);
     SetActiveCards(true);
-    StartRoutine(DealCards(dealContract, 0, std::move(callback)));
+    StartDeal(std::move(callback));
+}
+
+void SolitaireStageViewHelperClass::StartDeal(std::function<void()> callback) {
+    layingOut = true;
+    dealing = StartRoutine(DealCards(dealContract, 0, std::move(callback)));
 }
 
 void SolitaireStageViewHelperClass::MoveToHeap() {
@@ -491,12 +496,15 @@ void SolitaireStageViewHelperClass::pressByDeck() {
 }
 
 void SolitaireStageViewHelperClass::pressByCard(CardItem* targetCard) {
+    if (IsDealing()) {
+        return;
+    }
     touchAnywhere();
     SetTopLayerFor(targetCard);
 }
 
 void SolitaireStageViewHelperClass::clickByCard(CardItem* clicked) {
-    if (clicked == nullptr || !clicked->isOppened) {
+    if (clicked == nullptr || !clicked->isOppened || IsDealing()) {
         return;
     }
     GameSettings::Instance().isSolutionMode = false;
@@ -508,7 +516,7 @@ void SolitaireStageViewHelperClass::clickByCard(CardItem* clicked) {
 }
 
 void SolitaireStageViewHelperClass::startDragCard(CardItem* clicked) {
-    if (clicked == nullptr || !clicked->isOppened) {
+    if (clicked == nullptr || !clicked->isOppened || IsDealing()) {
         return;
     }
     isNewGame = false;
@@ -731,6 +739,7 @@ rt::Routine SolitaireStageViewHelperClass::DealCards(DealContract contract, floa
         }
     }
     hud.HideTriggers();
+    layingOut = false;
     if (callback) {
         callback();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/RoutineHandle.h"
+
 #include "commands/DealContract.h"
 #include "engine/Card.h"
 #include "engine/IBoard.h"
@@ -137,6 +139,8 @@ public:
     void SaveAllCardInMatch(CardItem* cardFrom, CardItem* cardTo);
     void ShowDance(std::function<void()> action) override;
     void SetDeckImage(bool canTurn) override;
+    // From the start of a deal (or a restart) until its last card has left the stock; touches wait till then.
+    bool IsDealing() const override { return layingOut && dealing.IsRunning(); }
     void SetSpeed(MovementSpeed speed) override;
     void SaveMedalCurrentMonth();
     void ChangeCardFace();
@@ -165,6 +169,7 @@ public:
     void blinkStack(CardItem* card, bool b);
     void UnblinkAll();
     rt::Routine DealCards(DealContract contract, float waitTime, std::function<void()> callback);
+    void StartDeal(std::function<void()> callback);
     void DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp);
 
     // Consistency checks.
@@ -188,4 +193,6 @@ private:
     static bool IsFoundationBase(const CardItem* base);
 
     static SolitaireStageViewHelperClass* _instance;
+    rt::RoutineHandle dealing;
+    bool layingOut = false;
 };

@@ -131,6 +131,14 @@ protected:
     void Init(const std::vector<SolitaireEngine::Card>& cards, const DealContract& contract) {
         board->Init(-1, -100, {-101, -102, -103, -104}, {-105, -106, -107, -108, -109, -110, -111}, cards,
                     contract);
+        // The board takes no touches while a deal is laid out; one with nothing to lay out is over a frame later,
+        // and the tests that place cards by hand start from there.
+        bool dealsNothing = true;
+        for (const auto& row : contract)
+            for (const auto& cell : row)
+                dealsNothing = dealsNothing && cell != "0" && cell != "1";
+        if (dealsNothing)
+            engine->StepFrames(1);
     }
 
     // A board whose cards lie loose off the table, face down, ready to be placed one by one.
