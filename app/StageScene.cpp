@@ -8,7 +8,6 @@
 #include "app/MenuFlow.h"
 #include "app/SceneParts.h"
 #include "app/SettingsLinks.h"
-#include "app/SkippedDance.h"
 #include "app/StageGameStatus.h"
 #include "app/StageLayout.h"
 #include "app/StagePopUps.h"
@@ -27,6 +26,7 @@
 #include "ui/MainMenuScene.h"
 #include "ui/PopUpScene.h"
 #include "ui/ResourcesContainer.h"
+#include "view/board/AnimationSettings.h"
 #include "view/board/BoardLinks.h"
 #include "view/board/BoardScene.h"
 #include "view/board/CardItemsDeck.h"
@@ -46,7 +46,6 @@ struct SceneLinks {
     StagePopUps popUps;
     HUDStage hudStage;
     HUDServices hudServices;
-    SkippedDance dance;
 };
 
 SceneLinks& Links() {
@@ -66,6 +65,7 @@ void Resources() {
         rt::GameObject::Create(ResourcesContainer::OBJECT_NAME)->AddComponent<ResourcesContainer>();
     container->refHUD = rt::Prefab([](rt::GameObject* parent) { return HUDTemplate::Build(parent); });
     container->refSoundSettings = SoundSettings::Shared();
+    container->refAnim = AnimationSettings::Shared();
     PopUpScene::FillResources(*container);
 }
 
@@ -86,7 +86,6 @@ StageManager* Game(const BoardScene::Objects& board, HUDController* hud) {
     BoardLinks::SetHud(hud);
     BoardLinks::SetSound(&links.boardSound);
     BoardLinks::SetGameStatus(&links.status);
-    BoardLinks::SetDance(&links.dance);
     HUDLinks::SetStage(manager, manager, &links.hudStage);
     HUDLinks::SetServices(&links.hudServices);
     IWindowLinks::Replace(std::make_unique<WindowLinks>());

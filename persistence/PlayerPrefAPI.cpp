@@ -38,6 +38,12 @@ void CopyIntoSettings(const RecordPref& record, GameSettings& settings) {
     settings.scoreComulativeVegasThree = record.scoreComulativeVegasThree;
     settings.countDeckTurn = record.countDeckTurn;
     settings.danceCurrentCounter = record.danceCurrentCounter;
+    // A counter from a longer cycle (or a damaged one) starts the cycle again; without a known cycle length
+    // it is kept.
+    const int cycle = settings.danceTotalCounter;
+    if (settings.danceCurrentCounter < 0 || (cycle > 0 && settings.danceCurrentCounter >= cycle)) {
+        settings.danceCurrentCounter = 0;
+    }
 }
 
 } // namespace

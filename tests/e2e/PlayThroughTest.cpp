@@ -87,8 +87,10 @@ TEST_F(PlayThroughTest, TheStoredSolutionPlayedByHandWinsAndTheResultLeadsToANew
     PlaySolutionByHand();
     ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
 
-    // The win pop-up, then the result window with this game against the records.
+    // The win pop-up and the dance, which a tap ends; then the result window with this game against the
+    // records.
     Wait(6);
+    Run("tap TriggerFull\nwait 1\n");
     rt::GameObject* newGame = Find("Result New Game");
     Shot("result");
     ASSERT_NE(newGame, nullptr);
@@ -126,6 +128,7 @@ TEST_F(PlayThroughTest, AWonDailyChallengeShowsTheDailyResultMarksTheDayAndConti
     ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
 
     Wait(6);
+    Run("tap TriggerFull\nwait 1\n");
     ASSERT_NE(Find("Scroll Continue"), nullptr);
     EXPECT_EQ(TextOf("DailyDate"), "MARCH 12");
     EXPECT_NE(Find("WinLogo"), nullptr);

@@ -2,6 +2,9 @@
 
 #include "commands/CommandLinks.h"
 #include "runtime/Screen.h"
+#include "runtime/platform/Log.h"
+#include "view/board/DanceIniter.h"
+#include "view/board/SolitaireStageViewHelperClass.h"
 #include "view/layout/DeviceOrientationHandler.h"
 
 namespace {
@@ -41,9 +44,15 @@ public:
     int Score() const override { return 0; }
 };
 
+// Without a dance the win goes straight on to its result.
 class NoDance final : public IBoardDance {
 public:
-    void Show(const std::array<CardItem*, 4>&, std::function<void()>) override {}
+    void Show(const std::array<CardItem*, 4>&, std::function<void()> onEnd) override {
+        rt::platform::Log::Write("DANCE SKIPPED: NO DANCE");
+        if (onEnd) {
+            onEnd();
+        }
+    }
     void Hide() override {}
 };
 
@@ -87,7 +96,14 @@ void BoardLinks::SetGameStatus(IBoardGameStatus* value) {
     gameStatus = value;
 }
 IBoardDance& BoardLinks::Dance() {
-    return dance != nullptr ? *dance : noDance;
+    if (dance != nullptr) {
+        return *dance;
+    }
+    if (SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance();
+        board != nullptr && board->dance) {
+        return *board->dance;
+    }
+    return noDance;
 }
 void BoardLinks::SetDance(IBoardDance* value) {
     dance = value;

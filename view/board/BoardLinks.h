@@ -11,8 +11,8 @@
 // The scene-wide services that the board reaches without being given them: the HUD, the sounds, the
 // match-resume record, the running game numbers, the win dance and the device orientation. Until the real
 // ones are put in place, stand-ins that show, play and keep nothing serve (the match record then reports its
-// load complete through the commands' record). None puts a stand-in back; a service set here must outlive its
-// use.
+// load complete through the commands' record); the dance is the board's own, and without one a win goes on to
+// its result at once. None puts a stand-in back; a service set here must outlive its use.
 class BoardLinks {
 public:
     static IBoardHud& Hud();

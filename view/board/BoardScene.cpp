@@ -14,6 +14,8 @@
 #include "view/board/CardItem.h"
 #include "view/board/CardItemsDeck.h"
 #include "view/board/CardTemplate.h"
+#include "view/board/DanceIniter.h"
+#include "view/board/DanceManager.h"
 #include "view/board/SmoothMovementManager.h"
 #include "view/board/SolitaireStageViewHelperClass.h"
 #include "view/board/StageView.h"
@@ -120,6 +122,17 @@ BoardScene::Objects BoardScene::Build() {
     rt::GameObject* touchPoint = rt::GameObject::Create("Touch Point", boardObject);
     touchPoint->Transform().SetAnchors({0, 0}, {0, 0});
     board->touchPoint = touchPoint;
+
+    // The win dance flies over the table, under the HUD and the windows.
+    rt::GameObject* danceObject = rt::GameObject::Create(DANCE_OBJECT_NAME, canvas);
+    auto* danceManager = danceObject->AddComponent<Dance::DanceManager>();
+    danceManager->dancePlace = danceObject;
+    danceManager->cardDancePrefab = rt::Prefab(CardTemplate::BuildDanceCard);
+    danceManager->cardScale = [board] { return board->ConvertSizeCard(BoardLinks::IsVertical()); };
+    auto* dance = danceObject->AddComponent<DanceIniter>();
+    dance->manager = danceManager;
+    board->dance = dance;
+    objects.dance = dance;
 
     rt::GameObject* stageViewObject = rt::GameObject::Create(StageView::OBJECT_NAME, canvas);
     auto* stageView = stageViewObject->AddComponent<StageView>();

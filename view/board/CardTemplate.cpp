@@ -76,24 +76,20 @@ std::shared_ptr<rt::Sprite> ShadowPicture() {
 
 } // namespace
 
-CardItem* CardTemplate::Build(rt::GameObject* parent) {
-    rt::GameObject* root = rt::GameObject::Create("Card", parent);
-    root->Transform().SetSizeDelta(CARD_SIZE);
-    auto* card = root->AddComponent<CardItem>();
-    auto* face = root->AddComponent<CardImage>();
-
+rt::GameObject* CardTemplate::AddShadow(rt::GameObject* root) {
     rt::GameObject* shadow = Stretched("Shadow", root);
     shadow->Transform().SetOffsetMin({-SHADOW_SPREAD, -SHADOW_SPREAD - SHADOW_DROP});
     shadow->Transform().SetOffsetMax({SHADOW_SPREAD, SHADOW_SPREAD - SHADOW_DROP});
     auto* shade = Quiet<rt::Image>(shadow);
     shade->SetSprite(ShadowPicture());
     shade->SetColor({0, 0, 0, SHADOW_ALPHA});
+    return shadow;
+}
 
+rt::Image* CardTemplate::AddFace(rt::GameObject* root, CardImage* face) {
     rt::GameObject* faceObject = Stretched("Face", root);
     auto* faceImage = faceObject->AddComponent<rt::Image>();
     face->blankCard = faceImage;
-    card->faceImage = faceImage;
-
     face->suitMain = Quiet<rt::Image>(Stretched("Suit Large", faceObject));
     face->suitMain->SetPreserveAspect(true);
     face->jqkImage = Quiet<rt::Image>(Stretched("Court", faceObject));
@@ -107,6 +103,28 @@ CardItem* CardTemplate::Build(rt::GameObject* parent) {
     face->iconSuit->SetPreserveAspect(true);
     face->suitName = Quiet<rt::Image>(Cornered("Suit Name", faceObject, 0, RANK_TOP_LEFT, ICON_SIZE));
     face->suitName->gameObject->SetActive(false);
+    return faceImage;
+}
+
+rt::GameObject* CardTemplate::BuildDanceCard(rt::GameObject* parent) {
+    rt::GameObject* root = rt::GameObject::Create("Dance card", parent);
+    root->Transform().SetSizeDelta(CARD_SIZE);
+    auto* face = root->AddComponent<CardImage>();
+    face->prevCardItem = true;
+    AddShadow(root);
+    // The dance's cards only fly: the touch catcher above them takes the taps.
+    AddFace(root, face)->SetRaycastTarget(false);
+    return root;
+}
+
+CardItem* CardTemplate::Build(rt::GameObject* parent) {
+    rt::GameObject* root = rt::GameObject::Create("Card", parent);
+    root->Transform().SetSizeDelta(CARD_SIZE);
+    auto* card = root->AddComponent<CardItem>();
+    auto* face = root->AddComponent<CardImage>();
+
+    rt::GameObject* shadow = AddShadow(root);
+    card->faceImage = AddFace(root, face);
 
     rt::GameObject* backObject = Stretched("Back", root);
     card->backImage = backObject->AddComponent<rt::Image>();

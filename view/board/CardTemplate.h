@@ -4,7 +4,9 @@
 
 namespace rt {
 class GameObject;
-}
+class Image;
+} // namespace rt
+class CardImage;
 class CardItem;
 
 // Builds one card object with everything a card carries: the face (background, rank, small suit icon, large
@@ -35,4 +37,11 @@ public:
     static constexpr int SALUTE_BURST = 24;
 
     static CardItem* Build(rt::GameObject* parent);
+    // A card of the win dance: the face and its shadow only, touched by nothing.
+    static rt::GameObject* BuildDanceCard(rt::GameObject* parent);
+
+private:
+    static rt::GameObject* AddShadow(rt::GameObject* root);
+    // The face with its parts filled into `face`; answers the face's background image.
+    static rt::Image* AddFace(rt::GameObject* root, CardImage* face);
 };

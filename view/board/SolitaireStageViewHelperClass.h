@@ -30,6 +30,7 @@ class Image;
 class CardItem;
 class CardItemsBuilder;
 class CardItemsDeck;
+class DanceIniter;
 class ICardActions;
 class SmoothMovementManager;
 
@@ -77,6 +78,7 @@ public:
     rt::Ref<CardItem> stockStack;
     rt::Ref<CardItem> containerStack;
     rt::Ref<SmoothMovementManager> movementManager;
+    rt::Ref<DanceIniter> dance;
     bool isNewGame = false;
     float maxRadiusToAttach = START_RADIUS_TO_ATTACH;
     rt::Ref<rt::GameObject> touchPoint;
