@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int PREVIEW_CARDS = 3;
-constexpr rt::Color SHADE{0, 0, 0, 0.35f};
-constexpr float SHADE_DROP = 6.0f;
+constexpr rt::Color SHADE{0, 0, 0, 0.25f};
+constexpr float SHADE_DROP = 4.0f;
 
 rt::GameObject* Stretched(const char* name, rt::GameObject* parent) {
     rt::GameObject* o = rt::GameObject::Create(name, parent);

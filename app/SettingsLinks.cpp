@@ -54,6 +54,11 @@ std::vector<ISettingsLinks::Picture> SettingsLinks::CardBacks() {
     return ImageSettings::Instance().cardbackHiResolurion;
 }
 
-int SettingsLinks::CardFaceSetCount() { return static_cast<int>(ImageSettings::Instance().cardFaceGroups.size()); }
+std::vector<std::string> SettingsLinks::CardFaceSets() {
+    std::vector<std::string> names;
+    for (const ImageSettings::CardFaceGroup& group : ImageSettings::Instance().cardFaceGroups)
+        names.push_back(group.nameGroup);
+    return names;
+}
 
 void SettingsLinks::MakeCardFacePreview(rt::GameObject* parent, int index) { CardFacePreview::Build(parent, index); }

@@ -17,6 +17,6 @@ public:
     void ResetRunningScore() override;
     std::vector<Picture> Backgrounds() override;
     std::vector<Picture> CardBacks() override;
-    int CardFaceSetCount() override;
+    std::vector<std::string> CardFaceSets() override;
     void MakeCardFacePreview(rt::GameObject* parent, int index) override;
 };

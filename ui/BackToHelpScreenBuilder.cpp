@@ -31,7 +31,7 @@ rt::GameObject* BackToHelpScreenBuilder::Build(rt::GameObject* parent) {
     for (const Tip& tip : TIPS) {
         rt::GameObject* row = ScreenParts::Row(s.content, std::string("Tip ") + tip.heading, TIP_HEIGHT,
                                                ScreenLook::TIP_ROW_PICTURE);
-        ScreenParts::RowLabel(row, tip.heading, tip.body);
+        ScreenParts::RowLabel(row, tip.heading, tip.body, ScreenLook::CONTENT_WIDTH - 2 * ScreenLook::ROW_INSET);
     }
     return s.window;
 }

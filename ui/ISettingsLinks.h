@@ -3,6 +3,7 @@
 #include "runtime/Sprite.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -41,7 +42,8 @@ public:
     // The pictures of the theme choices, in the order of their stored indices.
     virtual std::vector<Picture> Backgrounds() { return {}; }
     virtual std::vector<Picture> CardBacks() { return {}; }
-    virtual int CardFaceSetCount() { return 0; }
+    // The names of the face sets.
+    virtual std::vector<std::string> CardFaceSets() { return {}; }
     // Draws the three-card preview of face set `index` filling `parent`.
     virtual void MakeCardFacePreview(rt::GameObject* /*parent*/, int /*index*/) {}
 

@@ -21,6 +21,8 @@
 #include "ui/ScrollWindowScreen.h"
 #include "ui/SettingsScreenBuilder.h"
 #include "ui/ManualScreenBuilder.h"
+#include "ui/ThemePanel.h"
+#include "ui/ThemeScreenBuilder.h"
 #include "ui/BackToHelpScreenBuilder.h"
 #include "ui/WinWindowsScreen.h"
 #include "ui/WindowLook.h"
@@ -259,6 +261,7 @@ rt::Prefab PopUpScene::MessageDialogPrefab() {
 
 void PopUpScene::FillResources(ResourcesContainer& container) {
     container.refDialog = MessageDialogPrefab();
+    container.refPanel = ThemePanel::Prefab();
     auto settings = std::make_shared<WindowSettings>();
     settings->RulePref = RulePrefab();
     container.refWindowSettings = std::move(settings);
@@ -283,9 +286,9 @@ rt::GameObject* PopUpScene::Build(rt::GameObject* parent) {
     manager->settingScreen = SettingsScreenBuilder::Build(root);
     manager->statsScreen = StandInWindow("StatsScreen", "STATISTICS", root);
     manager->calendarScreen = StandInWindow("CalendarScreen", "DAILY CHALLENGE", root);
-    manager->cardBackScreen = StandInWindow("CardBackScreen", "CARD BACKS", root);
-    manager->cardFaceScreen = StandInWindow("CardFaceScreen", "CARD FACES", root);
-    manager->playBackGroundScreen = StandInWindow("PlayBackgroundScreen", "BACKGROUNDS", root);
+    manager->cardBackScreen = ThemeScreenBuilder::BuildCardBack(root);
+    manager->cardFaceScreen = ThemeScreenBuilder::BuildCardFace(root);
+    manager->playBackGroundScreen = ThemeScreenBuilder::BuildPlayBackground(root);
     manager->dialogScreen = DialogWindow(root);
     manager->winEffectScreen = WinEffectWindow(root);
     manager->winNormalScreen = ResultWindow(root);

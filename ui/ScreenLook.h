@@ -32,7 +32,7 @@ public:
 
     static constexpr rt::Vector2 BACKGROUND_TILE{420, 280};
     static constexpr rt::Vector2 BACK_TILE{240, 330};
-    static constexpr rt::Vector2 FACE_TILE{440, 280};
+    static constexpr rt::Vector2 FACE_TILE{420, 300};
     static constexpr float TILE_INSET = 16.0f;
     static constexpr rt::Vector2 TILE_SPACING{30, 30};
     static constexpr rt::Vector2 CHECK_SIZE{72, 72};

@@ -125,9 +125,11 @@ rt::GameObject* ScreenParts::Row(rt::GameObject* content, const std::string& nam
     return row;
 }
 
-rt::Text* ScreenParts::RowLabel(rt::GameObject* row, const std::string& text, const std::string& note) {
+rt::Text* ScreenParts::RowLabel(rt::GameObject* row, const std::string& text, const std::string& note, float width) {
     const float height = row->Transform().SizeDelta().y;
-    const float width = S::CONTENT_WIDTH - 2 * S::ROW_INSET - S::SWITCH_SIZE.x - S::ROW_INSET;
+    if (width <= 0) {
+        width = S::CONTENT_WIDTH - 2 * S::ROW_INSET - S::SWITCH_SIZE.x - S::ROW_INSET;
+    }
     rt::GameObject* box = Anchored("LabelBox", row, {0, 0.5f}, {S::ROW_INSET, 0}, {width, height});
     rt::Text* label = WindowParts::Label("Label", box, text, S::ROW_LABEL_SIZE, L::BODY_COLOR,
                                          {width, note.empty() ? height : height / 2}, {0, note.empty() ? 0.0f : 14.0f},

@@ -42,8 +42,10 @@ public:
     // A row `height` tall in the content, with the row picture; tapping it runs `click` when given.
     static rt::GameObject* Row(rt::GameObject* content, const std::string& name, float height, const char* picture,
                                std::function<void()> click = {});
-    // The row's label at its left (with a smaller note under it when `note` is not empty).
-    static rt::Text* RowLabel(rt::GameObject* row, const std::string& text, const std::string& note = {});
+    // The row's label at its left (with a smaller note under it when `note` is not empty), `width` wide (by
+    // default what a switch at the right leaves free).
+    static rt::Text* RowLabel(rt::GameObject* row, const std::string& text, const std::string& note = {},
+                              float width = 0);
     // A row with a switch at its right; tapping the row runs `click`.
     static SwitchScript* SwitchRow(rt::GameObject* content, const std::string& name, const std::string& label,
                                    std::function<void()> click);

@@ -133,7 +133,7 @@ void SettingsScreen::RefreshPreviews() {
         if (rt::GameObject* old = smallCardShow.Get()) {
             rt::GameObject::DestroyImmediate(old);
         }
-        if (s.visualCardFacesSet >= 0 && s.visualCardFacesSet < links.CardFaceSetCount()) {
+        if (s.visualCardFacesSet >= 0 && static_cast<std::size_t>(s.visualCardFacesSet) < links.CardFaceSets().size()) {
             rt::GameObject* preview = rt::GameObject::Create("SmallCardShow", holder);
             preview->Transform().SetAnchors({0, 0}, {1, 1});
             preview->Transform().SetSizeDelta({0, 0});

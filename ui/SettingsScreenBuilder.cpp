@@ -23,7 +23,7 @@ namespace {
 constexpr rt::Vector2 BACKGROUND_PREVIEW{240, 150};
 constexpr rt::Vector2 BACK_PREVIEW{130, 184};
 constexpr rt::Vector2 FACE_PREVIEW{300, 184};
-constexpr float PREVIEW_RIGHT = 110.0f;
+constexpr float PREVIEW_RIGHT = 130.0f;
 constexpr int RESET_SKIN = 0;
 
 // A theme row: the label at the left, the preview of the choice before the arrow.
@@ -37,8 +37,7 @@ rt::GameObject* ThemeRow(rt::GameObject* content, const std::string& name, const
         rt::Sprite::FromAsset(S::THEME_ROW_PICTURE, {S::CONTENT_WIDTH, S::THEME_ROW_HEIGHT}));
     // The label was made for an ordinary row: centre it again in the taller one.
     rt::GameObject::DestroyImmediate(row->FindChild("LabelBox"));
-    ScreenParts::RowLabel(row, label, note)->transform->Parent()->SetSizeDelta(
-        {S::CONTENT_WIDTH - preview.x - PREVIEW_RIGHT - 2 * S::ROW_INSET, S::THEME_ROW_HEIGHT});
+    ScreenParts::RowLabel(row, label, note, S::CONTENT_WIDTH - preview.x - PREVIEW_RIGHT - 2 * S::ROW_INSET);
     *previewObject = ScreenParts::Anchored("Preview", row, {1, 0.5f}, {-PREVIEW_RIGHT, 0}, preview);
     return row;
 }

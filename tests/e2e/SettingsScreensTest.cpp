@@ -1,6 +1,9 @@
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "tests/e2e/GameSession.h"
+#include "view/board/CardImage.h"
+#include "view/board/ImageSettings.h"
+#include "runtime/Image.h"
 
 #include <sstream>
 #include <string>
@@ -67,6 +70,31 @@ TEST_F(SettingsScreensTest, VegasAcceptedStartsAVegasGameAndCancelKeepsTheScorin
     EXPECT_NE(Table(), dealt) << "a new deal";
     const std::string stored = Run("pref Setting\n");
     EXPECT_NE(stored.find("\"isVegasSet\":true"), std::string::npos) << stored;
+}
+
+TEST_F(SettingsScreensTest, TheFourColourFacesChosenInOptionsShowOnTheTableAtOnceAndAfterARestart) {
+    constexpr int FOUR_COLOUR = 2;
+    const auto faceOf = [this](int id) {
+        return Find(CardName(id))->GetComponent<CardImage>()->blankCard->GetSprite();
+    };
+    const auto fourColour = ImageSettings::Instance().FaceGroup(FOUR_COLOUR).blankCard;
+    ASSERT_NE(faceOf(1), fourColour);
+    // The theme rows are further down the list: scrolled into view as a player would.
+    Run("tap ButtonOptions\nwait 0.5\n"
+        "drag \"Settings LeftHand\" \"SettingsScreen Back\"\nwait 1\n"
+        "drag \"Settings WinAnimation\" \"SettingsScreen Back\"\nwait 1\n"
+        "tap \"Settings CardFace\"\nwait 0.5\ntap CardShow_2\nwait 0.2\n");
+    EXPECT_EQ(GameSettings::Instance().visualCardFacesSet, FOUR_COLOUR);
+    for (int id : {1, 26, 52})
+        EXPECT_EQ(faceOf(id), fourColour) << id;
+    Run("tap \"CardFaceScreen Back\"\nwait 0.5\ntap \"SettingsScreen Back\"\nwait 0.5\n");
+
+    QuitGame();
+    StartGame();
+    Wait(DEAL_SECONDS);
+    EXPECT_EQ(GameSettings::Instance().visualCardFacesSet, FOUR_COLOUR);
+    for (int id : {1, 26, 52})
+        EXPECT_EQ(faceOf(id), fourColour) << id;
 }
 
 } // namespace
