@@ -3,6 +3,7 @@
 #include "runtime/platform/Log.h"
 #include "runtime/platform/PreferenceStore.h"
 
+#include <charconv>
 #include <vector>
 
 using rt::platform::Log;
@@ -159,11 +160,17 @@ int ManagerSave::Kestrel20Timer() {
 void ManagerSave::SetKestrel20Timer(int value) {
     SetInt(VAR_KESTREL_TIMER, value, true);
 }
-int ManagerSave::Kestrel20Reset() {
-    return GetInt(VAR_KESTREL_RESET, 0);
+std::int64_t ManagerSave::Kestrel20Reset() {
+    const std::string text = GetString(VAR_KESTREL_RESET, "0");
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || next != end)
+        return PlayerVar::NOT_AN_INTEGER;
+    return value;
 }
-void ManagerSave::SetKestrel20Reset(int value) {
-    SetInt(VAR_KESTREL_RESET, value, true);
+void ManagerSave::SetKestrel20Reset(std::int64_t value) {
+    SetString(VAR_KESTREL_RESET, std::to_string(value), true);
 }
 
 void ManagerSave::Unload() {

@@ -2,6 +2,7 @@
 
 #include "persistence/PlayerVar.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -44,8 +45,10 @@ public:
     static void SetKestrelID(std::string_view value);
     static int Kestrel20Timer();
     static void SetKestrel20Timer(int value);
-    static int Kestrel20Reset();
-    static void SetKestrel20Reset(int value);
+    // Seconds since 1970, kept as 64-bit decimal text so that it runs past 2038; a stored 32-bit value reads as it
+    // is. Text that is not an integer reads as -1.
+    static std::int64_t Kestrel20Reset();
+    static void SetKestrel20Reset(std::int64_t value);
 
     // Forgets everything in memory, as a new run of the app starts (tests).
     static void Unload();

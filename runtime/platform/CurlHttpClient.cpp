@@ -20,9 +20,22 @@ void InitialiseCurlOnce() {
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n", 0, 3) != std::string::npos; }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+struct BodySink {
+    std::string text;
+    std::size_t limit = 0;
+    bool overflowed = false;
+};
+
+// Returning less than was handed over makes libcurl abort the transfer.
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* sink) {
+    auto* body = static_cast<BodySink*>(sink);
+    const std::size_t bytes = size * count;
+    if (body->limit > 0 && body->text.size() + bytes > body->limit) {
+        body->overflowed = true;
+        return 0;
+    }
+    body->text.append(data, bytes);
+    return bytes;
 }
 
 int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -106,7 +119,8 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) return Failure("cannot start libcurl");
     char errorText[CURL_ERROR_SIZE] = {};
-    std::string body;
+    BodySink body;
+    body.limit = request.maxBodyBytes;
     CURL* handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
@@ -116,6 +130,10 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, request.timeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, request.timeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, request.caFile.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
@@ -133,11 +151,12 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
     }
 
     const CURLcode code = curl_easy_perform(handle);
+    if (body.overflowed) return Failure("reply longer than " + std::to_string(body.limit) + " bytes");
     if (code != CURLE_OK) return Failure(errorText[0] ? errorText : curl_easy_strerror(code));
 
     HttpResponse response;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
-    response.body = std::move(body);
+    response.body = std::move(body.text);
     if (response.status >= FIRST_ERROR_STATUS) {
         response.result = HttpResponse::Result::ProtocolError;
         response.error = "HTTP/1.1 " + std::to_string(response.status);

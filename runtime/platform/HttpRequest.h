@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,11 @@ struct HttpRequest {
     // Sent as Content-Type when not empty.
     std::string contentType;
     long timeoutSeconds = 30;
+    // When not empty, the PEM file of the only certificate authorities trusted for an https address, in place of
+    // the system's (the peer and its host name are checked either way).
+    std::string caFile;
+    // A reply body longer than this fails the request as a connection error; 0 takes it whole.
+    std::size_t maxBodyBytes = 0;
 
     // A POST of a form (possibly empty), the way the game's service pings are sent.
     static HttpRequest PostForm(std::string url, std::string body = {}) {
