@@ -57,6 +57,17 @@ TEST_F(ManagerSaveTest, TypedValuesSurviveARestart) {
     EXPECT_EQ(ManagerSave::Kestrel20Reset(), -5);
 }
 
+// Seconds since 1970 outgrow 32 bits in January 2038; a window start stored before then reads as it was.
+TEST_F(ManagerSaveTest, TheRewardWindowStartIsKeptPast2038) {
+    Store().SetString("VorSav", "KestrelReset::1700000000");
+    ManagerSave::Init();
+    EXPECT_EQ(ManagerSave::Kestrel20Reset(), 1'700'000'000);
+    ManagerSave::SetKestrel20Reset(2'200'000'000);
+    Restart();
+    EXPECT_EQ(ManagerSave::Kestrel20Reset(), 2'200'000'000);
+    EXPECT_EQ(Store().GetString("VorSav"), "KestrelReset::2200000000");
+}
+
 TEST_F(ManagerSaveTest, LoadingKeepsOnlyPiecesWithOneNameAndOneValue) {
     Store().SetString("VorSav", "a::1||b||c::2::3||d::x||||e::");
     ManagerSave::Init();

@@ -1,5 +1,7 @@
 #include "runtime/platform/Base64.h"
 #include "runtime/platform/CurlHttpClient.h"
+#include "services/analytics/AnalyticsClient.h"
+#include "tests/runtime/platform/TempFolder.h"
 #include "tests/services/kestrel/KestrelFixture.h"
 #include "tests/services/support/LoopbackHttpsServer.h"
 
@@ -100,6 +102,36 @@ TEST_F(KestrelNetworkTest, AnEndlessAnswerIsCutAndNeverHoldsTheFrames) {
     EXPECT_EQ(ManagerKestrel::GetRequestStatus(), "Request Error");
     EXPECT_EQ(ManagerSave::KestrelID(), "-1");
     EXPECT_TRUE(Logged("reply longer than")) << log.Lines().back();
+}
+
+TEST_F(KestrelNetworkTest, TheRemoteValueFetchedAtStartLetsTheTwentyMinuteInvitationShow) {
+    Server server([](const Server::Request& request) {
+        if (request.path == "/config")
+            return Server::Reply{200, "{\"displayPopup\":true}"};
+        return Server::Reply{200, "{\"id\":\"K-2024\"}"};
+    });
+    rt::platform::TempFolder folder;
+    AnalyticsClient::Options options;
+    options.remoteConfigUrl = server.Address() + "/config";
+    options.caFile = TestPki::Shared().CaFile().string();
+    options.folder = folder.Path();
+    ManagerAnalytics::ReplaceService(std::make_unique<AnalyticsClient>(options));
+    KestrelPopUps::Build();
+    ManagerKestrel::url = server.Address() + ManagerKestrel::PING_PATH;
+
+    // The start-up's order: the ping, analytics, the window.
+    ManagerKestrel::SetupAdvId();
+    ManagerAnalytics::Init();
+    ManagerKestrel::InitKestrel();
+    ASSERT_TRUE(PumpUntil([] { return ManagerKestrel::HasRecievedID() && ManagerAnalytics::ShouldDisplayPopUp(); }));
+    EXPECT_EQ(ManagerSave::KestrelID(), "\"K-2024\"");
+
+    ManagerSave::SetKestrel20Timer(19);
+    engine->StepSeconds(ManagerKestrel::MINUTE_SECONDS + 0.1);
+    EXPECT_EQ(waterfall.back(), true);
+    rt::GameObject* invitation = rt::GameObject::Find(KestrelPopUps::MINUTES_NAME);
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_TRUE(invitation->ActiveInHierarchy());
 }
 
 } // namespace
