@@ -3,6 +3,7 @@
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "stats/StatsSettings.h"
+#include "ui/DialogWindowsBuilder.h"
 #include "ui/PopUpManager.h"
 #include "ui/StringsConvert.h"
 
@@ -66,6 +67,16 @@ void StagePopUps::ShowGameResult(bool isCalendarGame, bool isGameWin) {
         PopUpReturnToMenu(*popUps, isGameWin);
     else if (isGameWin)
         SpawnRecordTableCallback(*popUps, isGameWin);
+}
+
+bool StagePopUps::IsTableCovered() const {
+    if (GameSettings::Instance().isMenu)
+        return true;
+    if (const PopUpManager* popUps = PopUps(); popUps != nullptr && popUps->animator &&
+                                               !popUps->animator->Windows().empty())
+        return true;
+    const DialogWindowsBuilder* messages = DialogWindowsBuilder::Existing();
+    return messages != nullptr && messages->IsShown();
 }
 
 void StagePopUps::PopUpReturnToMenu(PopUpManager& popUps, bool isGameWin) {

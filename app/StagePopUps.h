@@ -17,6 +17,7 @@ public:
     void ShowDialog(const std::string& title, const std::string& text, std::vector<Button> buttons) override;
     void ShowWin(std::function<void()> action) override;
     void ShowGameResult(bool isCalendarGame, bool isGameWin) override;
+    bool IsTableCovered() const override;
 
 private:
     // The result of an ordinary game: this game's score, time and moves against the records of its type.

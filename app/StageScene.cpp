@@ -23,6 +23,7 @@
 #include "services/SoundButton.h"
 #include "services/SoundSettings.h"
 #include "stats/StatsSettings.h"
+#include "ui/BackScreen.h"
 #include "ui/MainMenuScene.h"
 #include "ui/PopUpScene.h"
 #include "ui/ResourcesContainer.h"
@@ -137,5 +138,9 @@ void StageScene::Build() {
     MainMenuScene::Build();
     PopUpScene::Build();
     rt::GameObject::Create("GameFlowDispatcher")->AddComponent<GameFlowDispatcher>(manager);
+    BackScreen::closeTableMenu = [] {
+        HUDController* hud = HUDController::existing();
+        return hud != nullptr && hud->CloseOpenMenu();
+    };
     LoadingOverlay();
 }

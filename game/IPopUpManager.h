@@ -24,4 +24,6 @@ public:
     virtual void ShowWin(std::function<void()> action) = 0;
     // The result window after a win or a given-up game: ordinary games and daily challenges have their own.
     virtual void ShowGameResult(bool isCalendarGame, bool isGameWin) = 0;
+    // A window, a message or the main menu covers the table: the game's clock stands still meanwhile.
+    virtual bool IsTableCovered() const { return false; }
 };

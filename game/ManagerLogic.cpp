@@ -48,9 +48,13 @@ void ManagerLogic::SetBeginMove(int moveCount) {
     hud.SetMove(moves);
 }
 
-void ManagerLogic::StartCountGame() {
+void ManagerLogic::ResetIdleHint() {
     hintTimer.Clear();
     isAllowBlinkHint = true;
+}
+
+void ManagerLogic::StartCountGame() {
+    ResetIdleHint();
     GameSettings& settings = GameSettings::Instance();
     if (!settings.isGameStarted) {
         settings.isGameStarted = true;

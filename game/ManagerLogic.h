@@ -24,7 +24,11 @@ public:
     void AddMoves();
     void SetBeginTimer(float time);
     void SetBeginMove(int moveCount);
+    // The player acted on the cards (a tap or drag of a card, a stock tap): the idle hint waits again, and the
+    // first such action starts the game, its clock and its count as played.
     void StartCountGame();
+    // Any other touch (a HUD button, the empty table, a hint): only the idle hint waits again.
+    void ResetIdleHint();
     // The clock step of a frame while the game is started and not won; true when the idle hint is due.
     bool UpdateTimers(float duration);
     bool HasDeckTurn() const;

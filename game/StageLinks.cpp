@@ -24,7 +24,7 @@ public:
     void ResetView() override {}
     void SetDeckImage(bool) override {}
     void SetSpeed(MovementSpeed) override {}
-    void AutoMoveCard() override {}
+    void AutoMoveCard(std::function<void()>) override {}
     void ShowDance(std::function<void()> action) override {
         if (action) action();
     }

@@ -66,6 +66,8 @@ void StageManager::Update() {
     if (!solitaire) return;
     const GameSettings& settings = GameSettings::Instance();
     if (!settings.isGameStarted || managerLogic->isGameWin) return;
+    // Clock, time penalty and idle hint stand still while the player is not looking at the table.
+    if (links.popUps->IsTableCovered()) return;
     if (managerLogic->UpdateTimers(rt::Time::DeltaTime()) && HasHint()) {
         viewer->BlinkCard(GetRandomHint());
         managerLogic->isAllowBlinkHint = false;
@@ -90,6 +92,8 @@ DealContract StageManager::CreateDealContract() {
 }
 
 void StageManager::OnNewGame() {
+    // Whatever the old deal still had waiting (an offer, a win) is not for the deal coming.
+    ++dealNumber;
     viewer->UnblinkAll();
     links.view->RemoveCards();
     dealPending = true;
@@ -167,6 +171,7 @@ void StageManager::ResetActivity() {
 }
 
 void StageManager::OnRestartGame() {
+    ++dealNumber;
     // An auto-complete of the game being dealt again is over; taps follow the tap-to-move setting again.
     isAutoCompleteRunning = false;
     managerLogic->InitScoring();
@@ -409,12 +414,15 @@ void StageManager::OnTurnDeck() {
 
 void StageManager::OnClickAnywhere() {
     viewer->UnblinkAll();
-    managerLogic->StartCountGame();
+    // A HUD button or the bare table: no game is started by it, and none booked as played.
+    managerLogic->ResetIdleHint();
 }
 
 void StageManager::OnUndoPressed() {
     if (IsLayingOutDeal()) return;
     links.sound->Up();
+    // The player takes the game back into their own hands.
+    EndAutoComplete();
     if (!executor.HasCommands()) return;
     links.view->SetSpeed(MovementSpeed::Undo);
     executor.Unexecute();
@@ -439,7 +447,7 @@ int StageManager::GetRandomHint() {
 
 void StageManager::OnHintsPressed() {
     if (IsLayingOutDeal()) return;
-    managerLogic->StartCountGame();
+    managerLogic->ResetIdleHint();
     commandUpdater->Reset();
     std::vector<std::unique_ptr<ICommand>> list;
     for (const ContractCommand& hint : GetHints()) {
@@ -470,13 +478,19 @@ rt::Routine StageManager::RunAfter(std::function<void()> runnable, float seconds
 }
 
 void StageManager::CheckFinihUpdate() {
-    if (managerLogic->isAllowAutoComplete && solitaire->IsCommunityHasAllOpenCard()) {
+    // While the cards are taken away or dealt, an empty or half-dealt table would pass for a finished one.
+    if (IsLayingOutDeal()) return;
+    if (managerLogic->isAllowAutoComplete && !isAutoCompleteRunning && IsRuleAprooveAutoComplete()) {
         managerLogic->isAllowAutoComplete = false;
-        runAter([this] { PopUpAutoComplete(); }, AUTO_COMPLETE_OFFER_DELAY);
+        runAter([this, deal = dealNumber] { PopUpAutoComplete(deal); }, AUTO_COMPLETE_OFFER_DELAY);
     }
     if (managerLogic->isAllowFinish && solitaire->IsComplete()) {
         managerLogic->isAllowFinish = false;
-        runAter([this] { OnGameCompleted(); }, GAME_COMPLETED_DELAY);
+        runAter(
+            [this, deal = dealNumber] {
+                if (deal == dealNumber) OnGameCompleted();
+            },
+            GAME_COMPLETED_DELAY);
     }
 }
 
@@ -493,16 +507,43 @@ void StageManager::VisibleButtonComplete() {
         AUTO_COMPLETE_RECHECK_DELAY);
 }
 
-void StageManager::PopUpAutoComplete() { hud->VisibleButtonComplete(true); }
+void StageManager::PopUpAutoComplete() { PopUpAutoComplete(dealNumber); }
+
+void StageManager::PopUpAutoComplete(int deal) {
+    if (deal != dealNumber) return;
+    // Half a second has passed: the offer stands only for the table as it is now.
+    if (!solitaire || IsLayingOutDeal() || isAutoCompleteRunning || !IsRuleAprooveAutoComplete()) {
+        managerLogic->isAllowAutoComplete = true;
+        return;
+    }
+    hud->VisibleButtonComplete(true);
+}
 
 void StageManager::AutoCompleteGame() {
+    hud->VisibleButtonComplete(false);
+    if (isAutoCompleteRunning) return;
+    if (!solitaire || IsLayingOutDeal() || !IsRuleAprooveAutoComplete()) {
+        // A stale offer: taps alone cannot finish this table.
+        managerLogic->isAllowAutoComplete = true;
+        return;
+    }
     managerLogic->isAllowBlinkHint = false;
     viewer->UnblinkAll();
     links.view->SetSpeed(MovementSpeed::AutoComplete);
     isAutoCompleteRunning = true;
-    links.view->AutoMoveCard();
-    hud->VisibleButtonComplete(false);
+    links.view->AutoMoveCard([this, deal = dealNumber] {
+        if (deal == dealNumber) EndAutoComplete();
+    });
     hud->setTrigger(false, nullptr);
+}
+
+void StageManager::EndAutoComplete() {
+    if (!isAutoCompleteRunning) return;
+    isAutoCompleteRunning = false;
+    links.view->StopAutoMove();
+    hud->HideTrigger();
+    // Should cards be left, the table may be offered again once it allows it.
+    managerLogic->isAllowAutoComplete = true;
 }
 
 void StageManager::OnSolutionPressed() {

@@ -105,6 +105,8 @@ public:
     void VisibleButtonComplete();
     void PopUpAutoComplete();
     void AutoCompleteGame();
+    // The board is handed back: the auto-complete routine stopped, the touch catcher down.
+    void EndAutoComplete();
     void OnAuto() { AutoCompleteGame(); }
     void ResetAllowAutoComplete(bool allow) { managerLogic->isAllowAutoComplete = allow; }
     void PopUpExitSolution();
@@ -152,6 +154,8 @@ private:
     void InitViewer();
     void RestartDebugGame();
     void SetDeckImage();
+    // Shows the auto-complete button when `deal` is still on the table and the rules still allow it.
+    void PopUpAutoComplete(int deal);
     bool IsLoading() const;
     // A deal is being made or laid out: player actions wait for it (the stock still holds the cards to deal).
     bool IsLayingOutDeal() const;
@@ -172,6 +176,8 @@ private:
     bool isReplaying = false;
     // From the press that asked for a new deal until the deal is built and handed to the board.
     bool dealPending = false;
+    // Counts deals and restarts, so that what an old deal left waiting does nothing to the next one.
+    int dealNumber = 0;
 
     static StageManager* cached;
 };

@@ -1,6 +1,8 @@
 #include "ui/DialogWindowsBuilder.h"
 
 #include "runtime/GameObject.h"
+
+#include <algorithm>
 #include "ui/ResourcesContainer.h"
 
 DialogWindowsBuilder* DialogWindowsBuilder::Instance() {
@@ -22,6 +24,29 @@ void DialogWindowsBuilder::Awake() {
 void DialogWindowsBuilder::OnDestroy() {
     if (instance.Get() == this) {
         instance = nullptr;
+    }
+}
+
+bool DialogWindowsBuilder::IsShown() const {
+    const DialogWindowsBase* base = dialogBase.Get();
+    return base != nullptr && base->IsShown();
+}
+
+bool DialogWindowsBuilder::AsksChoice() const {
+    const DialogWindowsBase* base = dialogBase.Get();
+    if (base == nullptr) {
+        return false;
+    }
+    const auto live = std::count_if(base->dialogButtons.begin(), base->dialogButtons.end(),
+                                    [](const rt::Ref<DialogButton>& button) {
+                                        return button && button->gameObject->ActiveSelf();
+                                    });
+    return live > 1;
+}
+
+void DialogWindowsBuilder::Hide() {
+    if (DialogWindowsBase* base = dialogBase.Get()) {
+        base->hide();
     }
 }
 

@@ -16,6 +16,13 @@ public:
     rt::Ref<DialogWindowsBase> dialogBase;
 
     static DialogWindowsBuilder* Instance();
+    // The builder if the dialog has been made, without making it.
+    static DialogWindowsBuilder* Existing() { return instance.Get(); }
+
+    bool IsShown() const;
+    // More than one button: the message waits for the player's choice.
+    bool AsksChoice() const;
+    void Hide();
 
     void ShowSimpleMessage(const std::string& message);
     void ShowSimpleOkMessage(const std::string& message);

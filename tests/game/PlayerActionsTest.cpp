@@ -212,7 +212,7 @@ TEST_F(PlayerActionsTest, HintsPreferAnAceThenTheStockThenNothing) {
 
 TEST_F(PlayerActionsTest, IdleHintBlinksOnceAfterTenQuietSeconds) {
     settings->isAutoHintSet = true;
-    stage->OnClickAnywhere();
+    stage->managerLogic->StartCountGame();
     StepSeconds(9.5);
     EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "Blink 1"), 0);
     StepSeconds(25);
@@ -255,6 +255,55 @@ TEST_F(AutoCompleteTest, OfferComesHalfASecondLaterAndReturnsAfterUndo) {
     DropKing();
     StepSeconds(0.6);
     EXPECT_TRUE(scene.completeShown);
+}
+
+// The offer is judged on the table as it stands: not on a table that is being taken away or dealt, and not on
+// the next deal when it was queued for the one before.
+TEST_F(AutoCompleteTest, OfferIsNotMadeWhileDealingNorCarriedIntoTheNextDeal) {
+    scene.dealing = true;
+    StepSeconds(0.6);
+    EXPECT_FALSE(scene.completeShown);
+    scene.dealing = false;
+    StepSeconds(0.6);
+    EXPECT_TRUE(scene.completeShown);
+
+    // Offered on the finished-looking table, then a new deal comes before the half second is over.
+    stage->OnUndoPressed();
+    stage->VisibleButtonComplete();
+    StepSeconds(0.8);
+    ASSERT_FALSE(scene.completeShown);
+    DropKing();
+    StepSeconds(0.1);
+    DealRun();
+    StepSeconds(1);
+    EXPECT_FALSE(scene.completeShown);
+}
+
+// Auto-complete asked for on a table that taps cannot finish starts nothing; a running one gives the board back
+// when it ends, and an undo ends it.
+TEST_F(AutoCompleteTest, AutoCompleteAlwaysHandsTheBoardBack) {
+    stage->OnUndoPressed();
+    scene.calls.clear();
+    stage->AutoCompleteGame();
+    EXPECT_FALSE(scene.Called("AutoMoveCard"));
+    EXPECT_FALSE(scene.Called("TriggerLess"));
+
+    DropKing();
+    stage->AutoCompleteGame();
+    ASSERT_TRUE(scene.Called("AutoMoveCard"));
+    ASSERT_TRUE(scene.Called("TriggerLess"));
+    ASSERT_TRUE(scene.autoMoveEnd);
+    scene.calls.clear();
+    scene.autoMoveEnd();
+    EXPECT_TRUE(scene.Called("HideTrigger"));
+
+    stage->AutoCompleteGame();
+    scene.calls.clear();
+    stage->OnUndoPressed();
+    EXPECT_TRUE(scene.Called("StopAutoMove"));
+    EXPECT_TRUE(scene.Called("HideTrigger"));
+    // The undo itself went through: the King is back on its queen.
+    EXPECT_EQ(ParentOf(IdOf(13, SPADES)), IdOf(12, SPADES));
 }
 
 // Auto-complete taps the cards itself; it must move them whatever the tap-to-move setting says.

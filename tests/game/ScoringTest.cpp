@@ -54,7 +54,7 @@ TEST_F(ScoringTest, StandardTimePenaltyTwoPointsPerTenSecondsNeverBelowZero) {
 
     SetMode(false, true, false, true);
     DealRun();
-    stage->OnClickAnywhere();
+    stage->OnClickDeck();
     StepSeconds(25);
     EXPECT_EQ(Score(), 0);
 }
@@ -72,7 +72,7 @@ TEST_F(ScoringTest, TimeBonusIsTheWholePartOfTenThousandBySeconds) {
 TEST_F(ScoringTest, CumulativeVegasCarriesTheStoredTotalOfItsDrawMode) {
     SetMode(false, false, true, false);
     DealRun();
-    stage->OnClickAnywhere();
+    stage->OnClickDeck();
     Score() = -12;
     // Given up: the score is stored for Draw 3 only.
     stage->OnNoUsefulHintsPressed();
@@ -109,7 +109,17 @@ TEST_F(ScoringTest, GameTypeIndexFollowsScoringAndDrawMode) {
 TEST_F(ScoringTest, PlayedCountsOnTheFirstActionAndAnUnwonGameIsOneLoss) {
     DealRun();
     EXPECT_EQ(stats->gamesPlayed[0], 0);
+    // A HUD button or the bare table is not an action on the cards; neither are a hint or an undo.
     stage->OnClickAnywhere();
+    stage->OnHintsPressed();
+    stage->OnUndoPressed();
+    StepSeconds(2);
+    EXPECT_EQ(stats->gamesPlayed[0], 0);
+    EXPECT_FALSE(settings->isGameStarted);
+    EXPECT_EQ(stage->managerLogic->timer, 0.0f);
+    stage->OnNewGamePressed();
+    engine.StepFrames(1);
+    EXPECT_EQ(stats->currentLosingStreak[0], 0);
     stage->OnClickDeck();
     EXPECT_EQ(stats->gamesPlayed[0], 1);
     stats->currentWinningStreak[0] = 3;
@@ -157,7 +167,7 @@ TEST_F(ScoringTest, ALossCountsForTheTypeTheGameWasPlayedAs) {
         SetMode(true, false, false, true);
         DealRun();
         const auto losses = stats->currentLosingStreak;
-        stage->OnClickAnywhere();
+        stage->OnClickDeck();
         c.change();
         stage->OnNewGame();
         engine.StepFrames(1);

@@ -43,7 +43,12 @@ public:
     void ResetView() override { calls.push_back("ResetView"); }
     void SetDeckImage(bool canTurn) override { deckCanTurn = canTurn; }
     void SetSpeed(MovementSpeed value) override { speed = value; }
-    void AutoMoveCard() override { calls.push_back("AutoMoveCard"); }
+    void AutoMoveCard(std::function<void()> onEnd) override {
+        calls.push_back("AutoMoveCard");
+        autoMoveEnd = std::move(onEnd);
+    }
+    void StopAutoMove() override { calls.push_back("StopAutoMove"); }
+    bool IsDealing() const override { return dealing; }
     void ShowDance(std::function<void()> action) override {
         calls.push_back("ShowDance");
         if (action) action();
@@ -80,6 +85,8 @@ public:
     std::vector<std::string> sounds;
     std::vector<Button> dialogButtons;
     std::function<void()> trigger;
+    std::function<void()> autoMoveEnd;
+    bool dealing = false;
     int shownMoves = 0, shownTime = 0, shownScore = 0;
     bool completeShown = false;
     bool deckCanTurn = true;

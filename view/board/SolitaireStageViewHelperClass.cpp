@@ -601,16 +601,27 @@ void SolitaireStageViewHelperClass::GetCardAutoMove() {
     }
 }
 
-void SolitaireStageViewHelperClass::AutoMoveCard() {
-    StartRoutine(AutoMoveCardRoutine());
+void SolitaireStageViewHelperClass::AutoMoveCard(std::function<void()> onEnd) {
+    StartRoutine(AutoMoveCardRoutine(std::move(onEnd)));
 }
 
-rt::Routine SolitaireStageViewHelperClass::AutoMoveCardRoutine() {
+int SolitaireStageViewHelperClass::FoundationCardCount() const {
+    int count = 0;
+    for (const auto& base : foundationStacks) {
+        if (base) {
+            count += static_cast<int>(base->getChildCardsList().size());
+        }
+    }
+    return count;
+}
+
+rt::Routine SolitaireStageViewHelperClass::AutoMoveCardRoutine(std::function<void()> onEnd) {
     activeAutoMove = true;
     while (activeAutoMove) {
         GetCardAutoMove();
         co_await rt::Wait::Seconds(AUTO_MOVE_POLL);
         const std::vector<rt::Ref<CardItem>> pass = cardItemAutoMove;
+        const int raisedBefore = FoundationCardCount();
         for (const rt::Ref<CardItem>& card : pass) {
             co_await rt::Wait::Seconds(AUTO_MOVE_TAP);
             if (!activeAutoMove) {
@@ -621,6 +632,14 @@ rt::Routine SolitaireStageViewHelperClass::AutoMoveCardRoutine() {
             }
             if (card) {
                 clickByCard(card.Get());
+            }
+        }
+        // A pass that raised nothing would only shuffle cards between columns for ever: the table is cleared
+        // or cannot be finished by taps, and the player gets the board back.
+        if (activeAutoMove && FoundationCardCount() == raisedBefore) {
+            activeAutoMove = false;
+            if (onEnd) {
+                onEnd();
             }
         }
     }

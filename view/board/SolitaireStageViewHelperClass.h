@@ -158,9 +158,11 @@ public:
     void touchAnywhere();
     std::vector<int> getNearestCards(CardItem* card);
     std::vector<CardItem*> getChildestCardsInStage() const;
-    // Starts the auto-complete routine, which taps the column tops until the next deal.
-    void AutoMoveCard() override;
-    rt::Routine AutoMoveCardRoutine();
+    // Starts the auto-complete routine, which taps the column tops until a pass sends no card to a foundation
+    // (then `onEnd` runs) or the next deal.
+    void AutoMoveCard(std::function<void()> onEnd) override;
+    void StopAutoMove() override { activeAutoMove = false; }
+    rt::Routine AutoMoveCardRoutine(std::function<void()> onEnd);
     void GetCardAutoMove();
 
     // View operations.
@@ -192,6 +194,8 @@ public:
 
 private:
     void Register(CardItem* card);
+    // Cards on the foundations, which an auto-complete pass must raise to go on.
+    int FoundationCardCount() const;
     static bool IsFoundationBase(const CardItem* base);
 
     static SolitaireStageViewHelperClass* _instance;

@@ -450,6 +450,17 @@ void HUDController::OnGiveUpPressed()
     managerHUD->OnNoUsefulHintsPressed();
 }
 
+bool HUDController::CloseOpenMenu()
+{
+    const bool noticeShown = std::any_of(noHintsDetected.begin(), noHintsDetected.end(),
+                                         [](const rt::Ref<rt::GameObject>& notice) { return notice && notice->ActiveSelf(); });
+    if (!playClicked && !noticeShown) {
+        return false;
+    }
+    HideMenu();
+    return true;
+}
+
 void HUDController::OnCloseNoHintsPressed()
 {
     ShowNoHints(false);

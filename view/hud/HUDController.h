@@ -125,6 +125,8 @@ public:
     void OnOptionsPressed();
     void OnManualPressed();
     void OnStatsPressed();
+    // Closes the new-game menu or the no-hint notice, whichever is open (the back key); false when neither is.
+    bool CloseOpenMenu();
     // The no-hint notice's buttons: give the game up, or close the notice and play on.
     void OnGiveUpPressed();
     void OnCloseNoHintsPressed();

@@ -171,13 +171,14 @@ TEST_F(Input, InCumulativeVegasTheStockLocksAsSoonAsItsLastCardIsDrawn) {
     EXPECT_EQ(button->GetSprite(), objects.deck->sprire_lock);
 }
 
-TEST_F(Input, AutoCompleteTapsEachColumnTopEveryFiveHundredthsUntilTheNextDeal) {
+TEST_F(Input, AutoCompleteTapsEachColumnTopEveryFiveHundredthsWhileCardsGoUp) {
     InitLoose();
     for (int c = 0; c < 3; ++c) {
         Card(c + 1)->openCard(true);
         Place(c + 1, Column(c));
     }
-    board->AutoMoveCard();
+    int ended = 0;
+    board->AutoMoveCard([&ended] { ++ended; });
     engine->StepSeconds(0.02);
     EXPECT_TRUE(actions.clicks.empty());
     engine->StepSeconds(0.06);
@@ -186,9 +187,15 @@ TEST_F(Input, AutoCompleteTapsEachColumnTopEveryFiveHundredthsUntilTheNextDeal) 
     engine->StepSeconds(0.1);
     ASSERT_EQ(actions.clicks.size(), 3u);
     EXPECT_EQ(actions.clicks[2].first, 3);
-    // Nothing moved them, so the next pass taps them again.
+    // Nothing went up in that pass: tapping on would never finish, so the routine ends and says so.
     engine->StepSeconds(0.2);
-    EXPECT_GT(actions.clicks.size(), 3u);
+    EXPECT_EQ(actions.clicks.size(), 3u);
+    EXPECT_FALSE(board->activeAutoMove);
+    EXPECT_EQ(ended, 1);
+
+    // Started again, it stops with the next deal, which has its own way of ending it.
+    board->AutoMoveCard([&ended] { ++ended; });
+    engine->StepSeconds(0.1);
     EXPECT_TRUE(board->activeAutoMove);
     board->RemoveCards();
     Init(OrderedDeck(), StandardContract());
@@ -196,6 +203,7 @@ TEST_F(Input, AutoCompleteTapsEachColumnTopEveryFiveHundredthsUntilTheNextDeal) 
     const std::size_t taps = actions.clicks.size();
     Settle(2);
     EXPECT_EQ(actions.clicks.size(), taps);
+    EXPECT_EQ(ended, 1);
 }
 
 } // namespace
