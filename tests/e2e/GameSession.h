@@ -32,6 +32,12 @@ protected:
 
     // Starts the game on the data folder, as a new process would (the first start finds it empty).
     void StartGame();
+    // Starts the game and waits until the first deal lies on the table.
+    void StartDealtGame() {
+        StartGame();
+        Wait(DEAL_SECONDS);
+        ASSERT_NE(rt::GameObject::Find("StageManager"), nullptr);
+    }
     // Quits as the app does: the preferences saved, every object gone.
     void QuitGame();
 

@@ -283,6 +283,8 @@ TEST_F(AutoCompleteTest, OfferIsNotMadeWhileDealingNorCarriedIntoTheNextDeal) {
 // when it ends, and an undo ends it.
 TEST_F(AutoCompleteTest, AutoCompleteAlwaysHandsTheBoardBack) {
     stage->OnUndoPressed();
+    const int king = IdOf(13, SPADES);
+    const int kingWasOn = ParentOf(king);
     scene.calls.clear();
     stage->AutoCompleteGame();
     EXPECT_FALSE(scene.Called("AutoMoveCard"));
@@ -302,8 +304,8 @@ TEST_F(AutoCompleteTest, AutoCompleteAlwaysHandsTheBoardBack) {
     stage->OnUndoPressed();
     EXPECT_TRUE(scene.Called("StopAutoMove"));
     EXPECT_TRUE(scene.Called("HideTrigger"));
-    // The undo itself went through: the King is back on its queen.
-    EXPECT_EQ(ParentOf(IdOf(13, SPADES)), IdOf(12, SPADES));
+    // The undo itself went through.
+    EXPECT_EQ(ParentOf(king), kingWasOn);
 }
 
 // Auto-complete taps the cards itself; it must move them whatever the tap-to-move setting says.

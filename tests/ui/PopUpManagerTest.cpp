@@ -60,22 +60,36 @@ TEST_F(PopUpManagerTest, ShowingAnOpenWindowAgainOnlyAddsABackKeyMarker) {
     PressBack();
     Settle();
     EXPECT_EQ(StackSize(), 0);
-    EXPECT_EQ(back->MarkerCount(), 1);
-    PressBack();
-    Settle();
-    EXPECT_FALSE(engine->QuitRequested()) << "one marker was left: Close on an empty stack, no quit";
-    EXPECT_EQ(back->MarkerCount(), 0);
+    EXPECT_FALSE(engine->QuitRequested());
+    // What is open decides, not the markers: with nothing left on top the back key quits.
     PressBack();
     EXPECT_TRUE(engine->QuitRequested());
 }
 
-TEST_F(PopUpManagerTest, DialogsAndResultWindowsAddNoMarkerSoTheBackKeyQuits) {
+// The back key closes the top window first, dialogs included; the end of a game waits for its own buttons.
+TEST_F(PopUpManagerTest, TheBackKeyClosesTheTopWindowFirstAndQuitsOnlyWhenNoneIsOpen) {
+    manager->ShowStats();
+    Settle();
     manager->ShowDialog("RESET STATS", "Delete all stats data.\nAre you sure?", {{"Ok", 2, {}}, {"Cancel", 0, {}}});
     Settle();
+    EXPECT_EQ(back->MarkerCount(), 1);
+    PressBack();
+    Settle();
+    EXPECT_EQ(StackSize(), 1);
+    EXPECT_EQ(Top()->Name(), "StatsScreen");
+    PressBack();
+    Settle();
+    EXPECT_EQ(StackSize(), 0);
+    EXPECT_FALSE(engine->QuitRequested());
+
     manager->ShowResult(std::nullopt, {}, false, {{"New Game", 2, {}}});
     Settle();
-    EXPECT_EQ(StackSize(), 2);
-    EXPECT_EQ(back->MarkerCount(), 0);
+    PressBack();
+    Settle();
+    EXPECT_EQ(StackSize(), 1) << "the result window waits for its button";
+    EXPECT_FALSE(engine->QuitRequested());
+    manager->Close();
+    Settle();
     PressBack();
     EXPECT_TRUE(engine->QuitRequested());
 }

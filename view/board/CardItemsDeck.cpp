@@ -115,8 +115,6 @@ void CardItemsDeck::OnStockTouched() {
     }
     if (view != nullptr) {
         view->touchAnywhere();
-        // A draw is a step of the game as a card move is: from here on the board keeps the match saved.
-        view->isNewGame = false;
     }
     if (manager == nullptr) {
         return;

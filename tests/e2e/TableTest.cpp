@@ -1,0 +1,148 @@
+#include "engine/ContractCommand.h"
+#include "game/StageManager.h"
+#include "persistence/GameSettings.h"
+#include "stats/StatsSettings.h"
+#include "tests/e2e/GameSession.h"
+
+#include <string>
+
+// What a player meets at the table between deals: the offers, the bookings, the clock under windows, the back
+// key. Each case is played through the driver as a person would.
+namespace {
+
+using SolitaireEngine::ContractCommand;
+
+constexpr int MAX_STOCK_TAPS = 30;
+
+class TableTest : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        StartDealtGame();
+    }
+
+    static int Played() {
+        int total = 0;
+        for (const int n : StatsSettings::Instance().gamesPlayed)
+            total += n;
+        return total;
+    }
+    static int Losses() {
+        int total = 0;
+        for (const int n : StatsSettings::Instance().currentLosingStreak)
+            total += n;
+        return total;
+    }
+    // The seconds the status bar shows, from "Time:MM:SS".
+    int ShownSeconds() const {
+        const std::string text = TextOf("TextTime");
+        const auto colon = text.rfind(':');
+        if (colon == std::string::npos || colon < 2)
+            return -1;
+        return std::stoi(text.substr(colon - 2, 2)) * 60 + std::stoi(text.substr(colon + 1));
+    }
+    // Draws until a card can be moved, and moves it by a drag: a first move of the game that the board saves.
+    void MakeACardMove() {
+        ContractCommand free = FreeMove();
+        for (int taps = 0; free.action != ContractCommand::State::Move && taps < MAX_STOCK_TAPS; ++taps) {
+            Run(TAP_STOCK);
+            free = FreeMove();
+        }
+        ASSERT_EQ(free.action, ContractCommand::State::Move);
+        DragCard(free.idFrom, free.idTo);
+        Wait(SETTLE_SECONDS);
+        ASSERT_EQ(ParentId(free.idFrom), free.idTo);
+    }
+};
+
+// A new deal from the menu, once a game has been played, is never offered auto-complete: not while it is
+// dealt, not later.
+TEST_F(TableTest, ANewDealFromTheMenuIsNotOfferedAutoComplete) {
+    for (const char* entry : {"MenuRandomShuffle", "MenuWinningDeal"}) {
+        SCOPED_TRACE(entry);
+        Run(TAP_STOCK);
+        Run(std::string("tap ButtonNewGame\nwait 1\ntap ") + entry + "\nwait 0.6\n");
+        EXPECT_EQ(Find("ButtonAutoComplete"), nullptr) << "offered during the deal";
+        Wait(3);
+        EXPECT_EQ(Find("ButtonAutoComplete"), nullptr);
+        // The board is the player's: a stock tap draws a card.
+        const std::string moves = Moves();
+        Run(TAP_STOCK);
+        EXPECT_NE(Moves(), moves);
+    }
+}
+
+// Menus, Options and Undo touch no card: the deal is not booked, and a new deal books no loss.
+TEST_F(TableTest, OnlyAnActionOnTheCardsBooksAGame) {
+    // The statistics are read once a run: count from what earlier plays left.
+    const int played = Played();
+    const int losses = Losses();
+    Run("tap ButtonNewGame\nwait 0.5\ntap ButtonNewGame\nwait 0.5\ntap ButtonNewGame\nwait 0.5\n"
+        "tap MenuRandomShuffle\nwait 3\n");
+    Run("tap ButtonUndo\nwait 0.5\ntap ButtonOptions\nwait 1\n");
+    Run("key Escape\nwait 1\ntap ButtonBack\nwait 1\ntap \"MainMenu Play\"\nwait 3\n");
+    Run("tap ButtonNewGame\nwait 0.5\ntap MenuWinningDeal\nwait 3\n");
+    EXPECT_EQ(Played(), played);
+    EXPECT_EQ(Losses(), losses);
+    EXPECT_EQ(TextOf("TextTime"), "Time:00:00");
+
+    Run(TAP_STOCK);
+    EXPECT_EQ(Played(), played + 1);
+    Run("tap ButtonNewGame\nwait 0.5\ntap MenuRandomShuffle\nwait 3\n");
+    EXPECT_EQ(Played(), played + 1);
+    EXPECT_EQ(Losses(), losses + 1);
+}
+
+// Ten seconds in the main menu or in a window add nothing to the game's clock or its time penalty.
+TEST_F(TableTest, TheClockStandsStillWhileAWindowCoversTheTable) {
+    Run(TAP_STOCK);
+    Wait(2);
+    const int before = ShownSeconds();
+    const std::string score = TextOf("TextScore");
+    ASSERT_GE(before, 2);
+    Run("tap ButtonBack\nwait 10\ntap \"MainMenu Play\"\nwait 0.2\n");
+    EXPECT_LE(ShownSeconds(), before + 1) << "main menu";
+    Run("tap ButtonOptions\nwait 10\nkey Escape\nwait 0.5\n");
+    EXPECT_LE(ShownSeconds(), before + 2) << "settings window";
+    Run("tap ButtonNewGame\nwait 0.5\ntap MenuStats\nwait 12\nkey Escape\nwait 0.5\n");
+    EXPECT_LE(ShownSeconds(), before + 3) << "statistics window";
+    EXPECT_EQ(TextOf("TextScore"), score) << "no time penalty under a window";
+    // And it runs again on the bare table.
+    Wait(3);
+    EXPECT_GE(ShownSeconds(), before + 3);
+}
+
+// The back key closes the open menu, the window on top and the main menu, one at a time; on the bare table it
+// quits, and the game played so far is there at the next start.
+TEST_F(TableTest, TheBackKeyClosesWhatIsOpenFirstAndQuitsOnlyFromTheBareTable) {
+    MakeACardMove();
+    if (HasFatalFailure())
+        return;
+    const std::string table = Table();
+    const std::string moves = Moves();
+
+    Run("tap ButtonNewGame\nwait 0.5\nkey Escape\nwait 0.5\n");
+    EXPECT_EQ(Find("NewGameMenu"), nullptr);
+    Run("tap ButtonOptions\nwait 1\n");
+    ASSERT_NE(Find("SettingsScreen"), nullptr);
+    Run("key Escape\nwait 1\n");
+    EXPECT_EQ(Find("SettingsScreen"), nullptr);
+    Run("tap ButtonBack\nwait 1\ntap \"MainMenu Stats\"\nwait 1\n");
+    ASSERT_NE(Find("StatsScreen"), nullptr);
+    Run("key Escape\nwait 1\n");
+    EXPECT_EQ(Find("StatsScreen"), nullptr);
+    EXPECT_NE(Find("MainMenu Play"), nullptr);
+    Run("key Escape\nwait 1\n");
+    EXPECT_EQ(Find("MainMenu Play"), nullptr);
+    EXPECT_FALSE(engine->QuitRequested());
+    EXPECT_EQ(Table(), table);
+
+    Run("key Escape\n");
+    EXPECT_TRUE(engine->QuitRequested());
+    QuitGame();
+    StartDealtGame();
+    EXPECT_EQ(Table(), table);
+    EXPECT_EQ(Moves(), moves);
+}
+
+} // namespace
