@@ -78,7 +78,8 @@ void GameSession::StartGame() {
     storeReplaced = true;
     GameSettings::SetInstance(nullptr);
     rt::Random::Seed(SEED);
-    engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(Screen()));
+    engine = std::make_unique<rt::Engine>(
+        std::make_unique<rt::HeadlessBackend>(screen.x > 0 && screen.y > 0 ? screen : Screen()));
     SceneRegistry::RegisterAll();
     engine->LoadSceneNow(SceneRegistry::FIRST_SCENE);
 }

@@ -77,6 +77,8 @@ protected:
 
     std::unique_ptr<rt::Engine> engine;
     std::filesystem::path dataDir;
+    // The screen of the next StartGame; none takes the run's (SOLITAIRE_E2E_WINDOW or portrait 540x960).
+    rt::Vector2 screen;
 
 private:
     std::unique_ptr<rt::platform::PreferenceStore> previousStore;

@@ -142,8 +142,10 @@ def tracks():
     t["TriangleUp"] = [(0.5, 0.97), (0.03, 0.05), (0.97, 0.05)]
     t["TriangleDown"] = [(0.5, 0.13), (0.76, 0.62), (0.24, 0.62)]
 
-    # An arrow to the left across the top, one to the right across the bottom, a circle between them.
-    left = [(0.06, 0.86), (0.3, 0.98), (0.3, 0.9), (0.92, 0.9), (0.92, 0.82), (0.3, 0.82), (0.3, 0.74)]
+    # An arrow to the left across the top, one to the right across the bottom, a circle between them. The
+    # arrows are drawn as lines: the shaft out to the tip, each barb out and back, the shaft home again.
+    tip = (0.05, 0.85)
+    left = [(0.72, 0.85), tip, (0.26, 0.99), tip, (0.26, 0.71)]
     t["LeftArrow"] = left
     t["RightArrow"] = turn(left, 180)
     t["CenterCircl"] = loop(0.5, 0.5, 0.21, n=32, clockwise=True)
@@ -293,15 +295,14 @@ def tracks():
             back.append((p[0] + nx * scale * lane, p[1] + ny * scale * lane))
         return line + back[::-1]
 
-    step = 0.088
+    step = 0.125
     arm = [(0.5, 0.5)]
     heading = [(1, 0), (0, -1), (-1, 0), (0, 1)]
-    for k in range(1, 11):
+    for k in range(1, 8):
         dx, dy = heading[(k - 1) % 4]
         x, y = arm[-1]
         arm.append((x + dx * step * k, y + dy * step * k))
-    arm = arm[:-1] + [(arm[-1][0], arm[-2][1] + (arm[-1][1] - arm[-2][1]) * 0.92)]
-    lab = corridor(arm, 0.032)
+    lab = corridor(arm, 0.04)
     t["Labirint1"] = fit(lab)
     t["Labirint2"] = fit(turn(lab, 180))
 
