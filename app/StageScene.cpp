@@ -22,9 +22,11 @@
 #include "services/LoadingScene.h"
 #include "services/SoundButton.h"
 #include "services/SoundSettings.h"
+#include "stats/StatsScreenBuilder.h"
 #include "stats/StatsSettings.h"
 #include "ui/BackScreen.h"
 #include "ui/MainMenuScene.h"
+#include "ui/PopUpManager.h"
 #include "ui/PopUpScene.h"
 #include "ui/ResourcesContainer.h"
 #include "view/board/AnimationSettings.h"
@@ -110,6 +112,16 @@ void AddButtonSounds(rt::GameObject* object) {
         AddButtonSounds(object->Child(i));
 }
 
+// The statistics window sits above the pop-up library, so it takes the stand-in's place here.
+void StatisticsWindow(rt::GameObject* popUpCanvas) {
+    rt::GameObject* root = popUpCanvas->FindDescendant(PopUpManager::OBJECT_NAME);
+    auto* manager = root->GetComponent<PopUpManager>();
+    rt::GameObject* standIn = manager->statsScreen.Get();
+    manager->statsScreen = StatsScreenBuilder::Build(root);
+    if (standIn != nullptr)
+        rt::GameObject::DestroyImmediate(standIn);
+}
+
 void LoadingOverlay() {
     rt::GameObject* canvas = SceneParts::Canvas(StageScene::CANVAS_NAME, StageLayout::REFERENCE_RESOLUTION,
                                                 StageLayout::MATCH_WIDTH_OR_HEIGHT);
@@ -136,7 +148,7 @@ void StageScene::Build() {
     AddButtonSounds(hud->gameObject->Root());
     StageManager* manager = Game(board, hud);
     MainMenuScene::Build();
-    PopUpScene::Build();
+    StatisticsWindow(PopUpScene::Build());
     rt::GameObject::Create("GameFlowDispatcher")->AddComponent<GameFlowDispatcher>(manager);
     BackScreen::closeTableMenu = [] {
         HUDController* hud = HUDController::existing();

@@ -1,6 +1,7 @@
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "tests/e2e/GameSession.h"
+#include "stats/StatsSettings.h"
 #include "view/board/CardImage.h"
 #include "view/board/ImageSettings.h"
 #include "runtime/Image.h"
@@ -95,6 +96,50 @@ TEST_F(SettingsScreensTest, TheFourColourFacesChosenInOptionsShowOnTheTableAtOnc
     EXPECT_EQ(GameSettings::Instance().visualCardFacesSet, FOUR_COLOUR);
     for (int id : {1, 26, 52})
         EXPECT_EQ(faceOf(id), fourColour) << id;
+}
+
+TEST_F(SettingsScreensTest, AWonDealShowsInTheStatisticsOfItsTypeUntilTheyAreReset) {
+    constexpr std::size_t DRAW3_STANDARD = 1;
+    const auto value = [this](const std::string& field) {
+        return LabelOf(Find("Stats Column " + std::to_string(DRAW3_STANDARD))->FindDescendant("Value " + field));
+    };
+    // The statistics live for the whole process: start from a fresh install's.
+    StatsSettings& stats = StatsSettings::Instance();
+    stats.ResetAllStats();
+    PlaySolutionByHand();
+    ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
+    Wait(6);
+    Run("tap TriggerFull\nwait 1\ntap \"Result New Game\"\nwait 3\n");
+    EXPECT_EQ(stats.gamesPlayed[DRAW3_STANDARD], 1);
+    EXPECT_EQ(stats.gamesWon[DRAW3_STANDARD], 1);
+
+    // Opening the new-game menu touches the table, which starts the fresh deal and counts it as played.
+    Run("tap ButtonNewGame\nwait 0.3\ntap MenuStats\nwait 0.6\n");
+    Shot("statistics");
+    const int played = stats.gamesPlayed[DRAW3_STANDARD];
+    EXPECT_EQ(value("GamesPlayed"), std::to_string(played));
+    EXPECT_EQ(value("GamesWon"), "1");
+    EXPECT_EQ(value("WinRate"), std::to_string(100 / played) + "%");
+    EXPECT_EQ(value("currentWinning"), "1");
+    EXPECT_EQ(value("maxWinningStreak"), "1");
+    EXPECT_NE(value("ShortestTime"), "00:00");
+    EXPECT_NE(value("HighScores"), "0");
+
+    Run("tap \"Stats Reset\"\nwait 0.5\ntap \"Dialog Ok\"\nwait 0.5\n");
+    for (const char* field : {"GamesPlayed", "GamesWon", "HighScores", "currentWinning"})
+        EXPECT_EQ(value(field), "0") << field;
+    EXPECT_EQ(value("WinRate"), "0%");
+    EXPECT_EQ(value("ShortestTime"), "00:00");
+    Run("tap \"StatsScreen Back\"\nwait 0.5\n");
+    EXPECT_EQ(Find("StatsScreen"), nullptr);
+
+    // The other ways in: the main menu and the settings.
+    Run("tap ButtonBack\nwait 0.5\ntap \"MainMenu Stats\"\nwait 0.6\n");
+    EXPECT_NE(Find("StatsScreen"), nullptr);
+    Run("tap \"StatsScreen Back\"\nwait 0.5\ntap \"MainMenu Play\"\nwait 0.5\ntap ButtonOptions\nwait 0.5\n"
+        "drag \"Settings LeftHand\" \"SettingsScreen Back\"\nwait 1\n"
+        "drag \"Settings WinAnimation\" \"SettingsScreen Back\"\nwait 1\ntap \"Settings Stats\"\nwait 0.6\n");
+    EXPECT_NE(Find("StatsScreen"), nullptr);
 }
 
 } // namespace
