@@ -113,13 +113,11 @@ TEST_F(SettingsScreensTest, AWonDealShowsInTheStatisticsOfItsTypeUntilTheyAreRes
     EXPECT_EQ(stats.gamesPlayed[DRAW3_STANDARD], 1);
     EXPECT_EQ(stats.gamesWon[DRAW3_STANDARD], 1);
 
-    // Opening the new-game menu touches the table, which starts the fresh deal and counts it as played.
     Run("tap ButtonNewGame\nwait 0.3\ntap MenuStats\nwait 0.6\n");
     Shot("statistics");
-    const int played = stats.gamesPlayed[DRAW3_STANDARD];
-    EXPECT_EQ(value("GamesPlayed"), std::to_string(played));
+    EXPECT_EQ(value("GamesPlayed"), "1") << "the fresh deal is not played until a card is touched";
     EXPECT_EQ(value("GamesWon"), "1");
-    EXPECT_EQ(value("WinRate"), std::to_string(100 / played) + "%");
+    EXPECT_EQ(value("WinRate"), "100%");
     EXPECT_EQ(value("currentWinning"), "1");
     EXPECT_EQ(value("maxWinningStreak"), "1");
     EXPECT_NE(value("ShortestTime"), "00:00");
@@ -136,7 +134,7 @@ TEST_F(SettingsScreensTest, AWonDealShowsInTheStatisticsOfItsTypeUntilTheyAreRes
     // The other ways in: the main menu and the settings.
     Run("tap ButtonBack\nwait 0.5\ntap \"MainMenu Stats\"\nwait 0.6\n");
     EXPECT_NE(Find("StatsScreen"), nullptr);
-    Run("tap \"StatsScreen Back\"\nwait 0.5\ntap \"MainMenu Play\"\nwait 0.5\ntap ButtonOptions\nwait 0.5\n"
+    Run("tap \"StatsScreen Back\"\nwait 0.5\ntap \"MainMenu Play\"\nwait 3\ntap ButtonOptions\nwait 0.5\n"
         "drag \"Settings LeftHand\" \"SettingsScreen Back\"\nwait 1\n"
         "drag \"Settings WinAnimation\" \"SettingsScreen Back\"\nwait 1\ntap \"Settings Stats\"\nwait 0.6\n");
     EXPECT_NE(Find("StatsScreen"), nullptr);
