@@ -111,8 +111,9 @@ rt::GameObject* CardTemplate::BuildDanceCard(rt::GameObject* parent) {
     root->Transform().SetSizeDelta(CARD_SIZE);
     auto* face = root->AddComponent<CardImage>();
     face->prevCardItem = true;
-    AddShadow(root);
-    // The dance's cards only fly: the touch catcher above them takes the taps.
+    // No shadow: 52 soft shadows stretched every frame would cost a CPU renderer more than the cards
+    // themselves; the faces' own border sets overlapping cards apart. The dance's cards only fly: the touch
+    // catcher above them takes the taps.
     AddFace(root, face)->SetRaycastTarget(false);
     return root;
 }

@@ -37,7 +37,7 @@ public:
     static constexpr int SALUTE_BURST = 24;
 
     static CardItem* Build(rt::GameObject* parent);
-    // A card of the win dance: the face and its shadow only, touched by nothing.
+    // A card of the win dance: the face only, touched by nothing.
     static rt::GameObject* BuildDanceCard(rt::GameObject* parent);
 
 private:
