@@ -9,6 +9,7 @@
 #include "ui/IWindowLinks.h"
 #include "ui/PopUpManager.h"
 #include "ui/SwitchScript.h"
+#include "ui/UI_Options.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ void SettingsScreen::OnEnable() {
     // the scoring that "Cancel" goes back to from here.
     SetUp();
     prevScoringMode = CurrentScoringMode();
+    if (UI_Options* options = optionsPanel.Get()) {
+        options->OpenMenu();
+    }
     opened = true;
 }
 

@@ -12,6 +12,7 @@ class LayoutElement;
 } // namespace rt
 
 class SwitchScript;
+class UI_Options;
 
 // The settings pop-up: the game's switches, the draw mode and scoring, the cumulative reset, the three theme
 // screens, the rules and the statistics. Every option lives in the settings object and is saved with its
@@ -56,6 +57,8 @@ public:
     // The list the rows sit in, and its last group: further entries go there.
     rt::Ref<rt::GameObject> content;
     rt::Ref<rt::GameObject> moreSection;
+    // The haptics and audio switches of the save store.
+    rt::Ref<UI_Options> optionsPanel;
     bool oneCardSet = false;
     int prevScoringMode = SCORING_STANDARD;
 

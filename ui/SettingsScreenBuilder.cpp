@@ -1,6 +1,7 @@
 #include "ui/SettingsScreenBuilder.h"
 
 #include "runtime/Button.h"
+#include "runtime/ContentSizeFitter.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/LayoutElement.h"
@@ -10,6 +11,7 @@
 #include "ui/ScreenParts.h"
 #include "ui/SettingsScreen.h"
 #include "ui/SwitchScript.h"
+#include "ui/UI_Options.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowParts.h"
 
@@ -25,6 +27,23 @@ constexpr rt::Vector2 BACK_PREVIEW{130, 184};
 constexpr rt::Vector2 FACE_PREVIEW{300, 184};
 constexpr float PREVIEW_RIGHT = 130.0f;
 constexpr int RESET_SKIN = 0;
+constexpr rt::Vector2 TRACK{180, 80};
+constexpr rt::Vector2 ROUND{64, 64};
+constexpr const char* TRACK_PICTURE = "ui/switch-track.svg";
+constexpr const char* ROUND_PICTURE = "ui/switch-round.svg";
+
+// A row of the options panel: a track at the right whose knob the panel colours and slides.
+rt::Image* OptionRow(rt::GameObject* block, const std::string& name, const std::string& label, const std::string& note,
+                     std::function<void()> click) {
+    rt::GameObject* row = ScreenParts::Row(block, name, S::ROW_HEIGHT, S::ROW_PICTURE, std::move(click));
+    ScreenParts::RowLabel(row, label, note);
+    rt::GameObject* track = ScreenParts::Anchored("Track", row, {1, 0.5f}, {-S::ROW_INSET + 14, 0}, TRACK);
+    track->AddComponent<rt::Image>()->SetSprite(rt::Sprite::FromAsset(TRACK_PICTURE, TRACK));
+    track->GetComponent<rt::Image>()->SetRaycastTarget(false);
+    rt::Image* round = WindowParts::Picture("Round", track, ROUND_PICTURE, ROUND, {-UI_Options::KNOB_X, 2});
+    round->SetRaycastTarget(false);
+    return round;
+}
 
 // A theme row: the label at the left, the preview of the choice before the arrow.
 rt::GameObject* ThemeRow(rt::GameObject* content, const std::string& name, const std::string& label,
@@ -114,6 +133,21 @@ rt::GameObject* SettingsScreenBuilder::Build(rt::GameObject* parent) {
     ThemeRow(c, "Settings CardFace", "Card faces", "How ranks and suits look", FACE_PREVIEW,
              [screen] { screen->OnVisualCardFacesSet(); }, &preview);
     screen->visualCardFaceImage = preview;
+
+    rt::GameObject* device = rt::GameObject::Create("OptionsPanel", c);
+    auto* deviceColumn = device->AddComponent<rt::VerticalLayoutGroup>();
+    deviceColumn->spacing = S::ROW_SPACING;
+    deviceColumn->childControlWidth = true;
+    deviceColumn->childForceExpandWidth = true;
+    deviceColumn->childControlHeight = true;
+    device->AddComponent<rt::ContentSizeFitter>();
+    auto* options = device->AddComponent<UI_Options>();
+    ScreenParts::Section(device, "DEVICE");
+    options->hapticsRound = OptionRow(device, "Settings Haptics", "Vibration", "Buzz on touches",
+                                      [options] { options->OnClickHaptic(); });
+    options->soundRound = OptionRow(device, "Settings Audio", "Audio", "Music and voice clips",
+                                    [options] { options->OnClickSound(); });
+    screen->optionsPanel = options;
 
     screen->moreSection = ScreenParts::Section(c, "MORE");
     ScreenParts::LinkRow(c, "Settings HowToPlay", "How to play", [screen] { screen->OnHowToPlay(); });

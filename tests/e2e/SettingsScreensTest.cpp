@@ -73,6 +73,24 @@ TEST_F(SettingsScreensTest, VegasAcceptedStartsAVegasGameAndCancelKeepsTheScorin
     EXPECT_NE(stored.find("\"isVegasSet\":true"), std::string::npos) << stored;
 }
 
+TEST_F(SettingsScreensTest, ResettingTheCumulativeScoreZeroesTheRunningGameSoItsNextMoveAndItsEndKeepZero) {
+    GameSettings& settings = GameSettings::Instance();
+    settings.scoreComulativeVegasThree = 130;
+    Run("tap ButtonOptions\nwait 0.5\ntap \"Settings CumulativeVegas\"\nwait 0.5\ntap \"Dialog Ok\"\n");
+    Wait(DEAL_SECONDS);
+    ASSERT_TRUE(settings.isCumulativeVegasSet);
+    EXPECT_EQ(TextOf("TextScore"), "Score:130") << "a cumulative game starts from the stored total";
+
+    Run("tap ButtonOptions\nwait 0.5\ntap \"Settings Reset\"\nwait 0.5\n");
+    EXPECT_EQ(TextOf("DialogTitle"), "RESET CUMULATIVE SCORE");
+    Run("tap \"Dialog Ok\"\nwait 0.5\ntap \"SettingsScreen Back\"\nwait 0.5\n");
+    EXPECT_EQ(settings.scoreComulativeVegasThree, 0);
+    EXPECT_EQ(TextOf("TextScore"), "Score:0");
+    EXPECT_EQ(Stage().managerLogic->score, 0);
+    Run(TAP_STOCK);
+    EXPECT_EQ(TextOf("TextScore"), "Score:0") << "the next move does not bring the old total back";
+}
+
 TEST_F(SettingsScreensTest, TheFourColourFacesChosenInOptionsShowOnTheTableAtOnceAndAfterARestart) {
     constexpr int FOUR_COLOUR = 2;
     const auto faceOf = [this](int id) {

@@ -10,6 +10,8 @@
 #include "ui/ISettingsLinks.h"
 #include "ui/SettingsScreen.h"
 #include "ui/SwitchScript.h"
+#include "ui/UI_Options.h"
+#include "persistence/ManagerSave.h"
 
 #include <string>
 #include <vector>
@@ -252,6 +254,39 @@ TEST_F(SettingsScreenTest, AFaceSetOrBackOpensItsScreenAndHowToPlayTheRules) {
     TapName("Settings Stats");
     Settle();
     EXPECT_EQ(Top()->Name(), "StatsScreen");
+}
+
+TEST_F(SettingsScreenTest, TheOptionsPanelFlipsTheStoredSwitchesAndSlidesItsKnobsInSixFixedSteps) {
+    // The save store lives for the run: start from both switches off.
+    ManagerSave::SetBool(UI_Options::HAPTICS, false, false);
+    ManagerSave::SetBool(UI_Options::AUDIO, false, false);
+    Open();
+    UI_Options* options = screen->optionsPanel.Get();
+    ASSERT_NE(options, nullptr);
+    rt::Image* haptics = options->hapticsRound.Get();
+    EXPECT_FLOAT_EQ(haptics->transform->AnchoredPosition().x, -UI_Options::KNOB_X);
+    EXPECT_EQ(haptics->GetColor(), options->deactivatedColor);
+
+    TapName("Settings Haptics");
+    EXPECT_TRUE(ManagerSave::GetBool(UI_Options::HAPTICS, false));
+    EXPECT_FALSE(ManagerSave::GetBool(UI_Options::AUDIO, false));
+    EXPECT_NE(rt::platform::PreferenceStore::Current().GetString(ManagerSave::KEY_SAVE, "").find("haptics::t"),
+              std::string::npos)
+        << "saved at once";
+    EXPECT_EQ(haptics->GetColor(), options->activatedColor) << "coloured at once";
+    const float early = haptics->transform->AnchoredPosition().x;
+    EXPECT_GT(early, -UI_Options::KNOB_X);
+    EXPECT_LT(early, UI_Options::KNOB_X);
+    Seconds(6 * 0.02 + 0.02);
+    EXPECT_FLOAT_EQ(haptics->transform->AnchoredPosition().x, UI_Options::KNOB_X);
+
+    TapName("Settings Audio");
+    TapName("Settings Audio");
+    Seconds(0.2);
+    EXPECT_FALSE(ManagerSave::GetBool(UI_Options::AUDIO, false));
+    EXPECT_FLOAT_EQ(options->soundRound->transform->AnchoredPosition().x, -UI_Options::KNOB_X);
+    EXPECT_EQ(options->soundRound->GetColor(), options->deactivatedColor);
+    EXPECT_TRUE(settings->isSoundSet) << "the game's own sound setting is another switch";
 }
 
 class SwitchScriptTest : public UiFixture {
