@@ -31,6 +31,18 @@ protected:
             ++count;
         return count;
     }
+    // Scrolls a window's list up, as a player drags it, until the row shows whole.
+    void Reveal(const std::string& row, const std::string& window = "SettingsScreen") {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            engine->Layout();
+            const rt::Rect view = Find("Viewport")->Transform().WorldRect();
+            const rt::Rect r = Find(row)->Transform().WorldRect();
+            if (r.y >= view.y && r.y + r.height <= view.y + view.height)
+                return;
+            Run("drag Viewport \"" + window + " Back\"\nwait 1\n");
+        }
+        FAIL() << row << " never came into view";
+    }
     int GameType() const { return Stage().managerLogic->GetSolitaireType(); }
 };
 
@@ -98,11 +110,10 @@ TEST_F(SettingsScreensTest, TheFourColourFacesChosenInOptionsShowOnTheTableAtOnc
     };
     const auto fourColour = ImageSettings::Instance().FaceGroup(FOUR_COLOUR).blankCard;
     ASSERT_NE(faceOf(1), fourColour);
-    // The theme rows are further down the list: scrolled into view as a player would.
-    Run("tap ButtonOptions\nwait 0.5\n"
-        "drag \"Settings LeftHand\" \"SettingsScreen Back\"\nwait 1\n"
-        "drag \"Settings WinAnimation\" \"SettingsScreen Back\"\nwait 1\n"
-        "tap \"Settings CardFace\"\nwait 0.5\ntap CardShow_2\nwait 0.2\n");
+    // The theme rows are further down the list: dragged into view as a player would.
+    Run("tap ButtonOptions\nwait 0.5\n");
+    Reveal("Settings CardFace");
+    Run("tap \"Settings CardFace\"\nwait 0.5\ntap CardShow_2\nwait 0.2\n");
     EXPECT_EQ(GameSettings::Instance().visualCardFacesSet, FOUR_COLOUR);
     for (int id : {1, 26, 52})
         EXPECT_EQ(faceOf(id), fourColour) << id;
@@ -152,9 +163,9 @@ TEST_F(SettingsScreensTest, AWonDealShowsInTheStatisticsOfItsTypeUntilTheyAreRes
     // The other ways in: the main menu and the settings.
     Run("tap ButtonBack\nwait 0.5\ntap \"MainMenu Stats\"\nwait 0.6\n");
     EXPECT_NE(Find("StatsScreen"), nullptr);
-    Run("tap \"StatsScreen Back\"\nwait 0.5\ntap \"MainMenu Play\"\nwait 3\ntap ButtonOptions\nwait 0.5\n"
-        "drag \"Settings LeftHand\" \"SettingsScreen Back\"\nwait 1\n"
-        "drag \"Settings WinAnimation\" \"SettingsScreen Back\"\nwait 1\ntap \"Settings Stats\"\nwait 0.6\n");
+    Run("tap \"StatsScreen Back\"\nwait 0.5\ntap \"MainMenu Play\"\nwait 3\ntap ButtonOptions\nwait 0.5\n");
+    Reveal("Settings Stats");
+    Run("tap \"Settings Stats\"\nwait 0.6\n");
     EXPECT_NE(Find("StatsScreen"), nullptr);
 }
 
