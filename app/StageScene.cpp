@@ -1,6 +1,7 @@
 #include "app/StageScene.h"
 
 #include "app/BoardSound.h"
+#include "app/CalendarFlow.h"
 #include "app/GameSound.h"
 #include "app/HUDServices.h"
 #include "app/HUDStage.h"
@@ -12,6 +13,7 @@
 #include "app/StageLayout.h"
 #include "app/StagePopUps.h"
 #include "app/WindowLinks.h"
+#include "calendar/CalendarScene.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
 #include "persistence/ContinueModeScene.h"
@@ -94,6 +96,7 @@ StageManager* Game(const BoardScene::Objects& board, HUDController* hud) {
     IWindowLinks::Replace(std::make_unique<WindowLinks>());
     IMenuFlow::Replace(std::make_unique<MenuFlow>());
     ISettingsLinks::Replace(std::make_unique<SettingsLinks>());
+    ICalendarFlow::Replace(std::make_unique<CalendarFlow>());
     ContinueModeScene::Build(*manager, *board.board);
     return manager;
 }
@@ -148,7 +151,9 @@ void StageScene::Build() {
     AddButtonSounds(hud->gameObject->Root());
     StageManager* manager = Game(board, hud);
     MainMenuScene::Build();
-    StatisticsWindow(PopUpScene::Build());
+    rt::GameObject* popUps = PopUpScene::Build();
+    StatisticsWindow(popUps);
+    CalendarScene::Build(*popUps->FindDescendant(PopUpManager::OBJECT_NAME)->GetComponent<PopUpManager>());
     rt::GameObject::Create("GameFlowDispatcher")->AddComponent<GameFlowDispatcher>(manager);
     BackScreen::closeTableMenu = [] {
         HUDController* hud = HUDController::existing();

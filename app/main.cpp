@@ -1,16 +1,36 @@
 #include "app/SceneRegistry.h"
 #include "engine/Utils.h"
+#include "persistence/LocalDate.h"
 #include "runtime/AutomationDriver.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr const char* TODAY_OPTION = "--today";
+
+} // namespace
 
 int main(int argc, char** argv) {
     rt::AutomationDriver::Game game;
     game.title = SceneRegistry::TITLE;
     game.firstScene = SceneRegistry::FIRST_SCENE;
     game.version = SOLITAIRE_VERSION;
+    game.options.emplace_back(TODAY_OPTION, true, "YYYY-MM-DD",
+                              "the local date the game sees (calendar, daily challenges), whatever the clock says");
     game.setup = [](const rt::AutomationDriver::Options& options) {
         // The rules engine draws deals and hints from its own generators: --seed fixes them too.
         if (options.seed) {
             SolitaireEngine::Utils::SetSeed(*options.seed);
+        }
+        if (const auto today = options.game.find(TODAY_OPTION); today != options.game.end()) {
+            const auto date = LocalDate::Parse(today->second);
+            if (!date) {
+                std::cerr << "error: " << TODAY_OPTION << " wants a date YYYY-MM-DD, got " << today->second << '\n';
+                std::exit(2);
+            }
+            LocalDate::SetOverride(*date);
         }
         SceneRegistry::RegisterAll();
     };

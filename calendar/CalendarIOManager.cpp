@@ -143,25 +143,17 @@ CalendarMonthData CalendarIOManager::CreateTournamentData(int month, int year) c
 
 std::vector<CalendarMonthData> CalendarIOManager::InitTournament() const {
     const LocalDate now = today();
-    // Without any ranked month the search would never end; it stops a year past the current month.
+    // Months are ranked only once the calendar has shown them, so a month the player never opened leaves a gap:
+    // the walk steps over it instead of ending there, up to a year past the current month.
     const int searchEnd = MonthIndex(now.month, now.year) + RANKING_SEARCH_MONTHS_AHEAD;
-    int month = TOURNAMENT_START_MONTH;
-    int year = TOURNAMENT_START_YEAR;
-    auto step = [&month, &year] {
+    std::vector<CalendarMonthData> tournament;
+    for (int month = TOURNAMENT_START_MONTH, year = TOURNAMENT_START_YEAR; MonthIndex(month, year) <= searchEnd;) {
+        if (HasMonthRanking(month, year))
+            tournament.push_back(CreateTournamentData(month, year));
         if (++month > MONTHS_IN_YEAR) {
             month = 1;
             ++year;
         }
-    };
-    while (!HasMonthRanking(month, year)) {
-        if (MonthIndex(month, year) >= searchEnd)
-            return {};
-        step();
-    }
-    std::vector<CalendarMonthData> tournament;
-    while (HasMonthRanking(month, year)) {
-        tournament.push_back(CreateTournamentData(month, year));
-        step();
     }
     return tournament;
 }

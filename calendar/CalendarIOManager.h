@@ -23,7 +23,7 @@ public:
     static constexpr const char* DECK_KEY_SUFFIX = "D1";
     static constexpr const char* SOLUTION_KEY_SUFFIX = "D2";
     static constexpr std::array<const char*, 12> monthName = {
-        "January", "Fabruary", "March",     "April",   "May",      "June",
+        "January", "February", "March",     "April",   "May",      "June",
         "July",    "August",   "September", "October", "November", "December"};
 
     using MonthRanking = std::array<int, MONTH_DAYS_MAX>;
@@ -54,7 +54,8 @@ public:
     int MedalToNextType(int earn, int monthCount) const;
 
     CalendarMonthData CreateTournamentData(int month, int year) const;
-    // Every month with a ranking in the first unbroken run of them from October 2019.
+    // Every month with a ranking from October 2019 to a year past the current month, in order; months
+    // without one are left out.
     std::vector<CalendarMonthData> InitTournament() const;
     // The month's entry of the list (the last one if several); progress -1 of -1 when it is missing.
     CalendarInfoData GetMonthRankingData(int month, int year,

@@ -1,5 +1,6 @@
 #include "game/GameFlowDispatcher.h"
 
+#include "commands/CommandLinks.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "runtime/Wait.h"
@@ -43,6 +44,19 @@ void GameFlowDispatcher::FromCalendarToGame() {
     settings.isGameStarted = false;
     settings.isCalendarGame = true;
     stageManager->OnNewGame();
+}
+
+void GameFlowDispatcher::FromCalendarClosed() {
+    GameSettings& settings = GameSettings::Instance();
+    settings.isMenu = false;
+    if (stageManager->HasLiveGame()) {
+        stageManager->ReturnFromCalendar();
+        return;
+    }
+    settings.isCalendarGame = false;
+    if (stageManager->hud) stageManager->hud->VisibleLayout(true);
+    CommandLinks::ContinueModeGame().ClearAllDataCard(true);
+    stageManager->GeneralNewGame();
 }
 
 void GameFlowDispatcher::FromSettingsToGame() {

@@ -17,6 +17,9 @@ public:
     void FromMenuToSettings();
     void FromMenuToCalendar();
     void FromCalendarToGame();
+    // The calendar closed without a day being played: back to the game on the table, or, when none is left to
+    // play on (the daily challenge just won), the HUD and a new deal in the current mode.
+    void FromCalendarClosed();
     void FromSettingsToGame();
     void FromManagerToCalendar();
     void FromManagerToSettings();

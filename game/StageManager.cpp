@@ -205,11 +205,29 @@ void StageManager::GeneralBackToCalendar() {
 }
 
 void StageManager::OnBreakGameReturnToCalendarClose() {
-    GameSettings::Instance().isCalendarGame = false;
+    GameSettings& settings = GameSettings::Instance();
     links.popUps->Close();
-    managerLogic->SetStopStatsAndSetting();
-    GeneralBackToCalendar();
+    // The game stays on the table, counted once: it is booked as lost only when a day played from the calendar
+    // replaces it (the next deal's scoring reset), and closing the calendar comes back to it with its moves, its
+    // undo history and its clock as they were.
+    settings.isGameWon = managerLogic->isGameWin;
+    if (settings.isCumulativeVegasSet) managerLogic->SetVegas(managerLogic->score);
+    if (commandUpdater) commandUpdater->Reset();
+    viewer->UnblinkAll();
+    links.view->ResetView();
+    isAutoCompleteRunning = false;
+    if (GameFlowDispatcher::instance) {
+        GameFlowDispatcher::instance->FromManagerToCalendar();
+    } else {
+        links.popUps->ShowCalendar();
+    }
 }
+
+void StageManager::ReturnFromCalendar() {
+    if (hud) hud->VisibleLayout(true);
+}
+
+bool StageManager::HasLiveGame() const { return solitaire && !managerLogic->isGameWin; }
 
 void StageManager::OnNewGamePressed() {
     links.sound->Up();

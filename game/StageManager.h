@@ -86,6 +86,10 @@ public:
     void GeneralBackToCalendar();
     void ResetActivity();
     void OnBreakGameReturnToCalendarClose();
+    // The calendar closed without a day being played: the game left for it goes on where it stopped.
+    void ReturnFromCalendar();
+    // A game is on the table that can be played on: dealt and not won.
+    bool HasLiveGame() const;
     void PopUpBackToCalendar() { OnBreakGameReturnToCalendarClose(); }
     void LoadCalendarScene() { OnBreakGameReturnToCalendarClose(); }
     void AddStatusGame(int score, float timer, int move);

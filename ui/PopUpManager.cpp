@@ -89,7 +89,7 @@ void PopUpManager::ShowRule() {
 }
 
 void PopUpManager::ShowCalendar() {
-    Open(calendarScreen.Get(), Direction::Central, {}, true);
+    Open(calendarScreen.Get(), Direction::Central, calendarScreenRemoved, true);
 }
 
 void PopUpManager::ShowWin(Callback func) {

@@ -34,6 +34,9 @@ public:
     // The help screen (rules, how to play) and its how-to-play page.
     rt::Ref<rt::GameObject> manualScreen;
     rt::Ref<rt::GameObject> helpScreen;
+    // Runs whenever the calendar window leaves the stack, however it was closed (its own buttons, the back key,
+    // a Close from the game), so that the table behind it never stays a dead screen.
+    Callback calendarScreenRemoved;
 
     static PopUpManager* Instance();
 

@@ -157,7 +157,8 @@ TEST_F(CalendarIOManagerTest, MedalArithmetic) {
     }
 }
 
-TEST_F(CalendarIOManagerTest, TournamentIsTheFirstUnbrokenRunOfRankedMonths) {
+// A month the calendar never showed has no ranking; the months after it still count.
+TEST_F(CalendarIOManagerTest, TournamentHoldsEveryRankedMonthAcrossMonthsNeverOpened) {
     auto manager = Manager();
     CalendarIOManager::MonthRanking ranking{};
     manager.SaveMonthRanking(12, 2019, ranking);
@@ -166,9 +167,11 @@ TEST_F(CalendarIOManagerTest, TournamentIsTheFirstUnbrokenRunOfRankedMonths) {
     manager.SaveMonthRanking(1, 2020, ranking);
     manager.SaveMonthRanking(2, 2020, {});
     manager.SaveMonthRanking(4, 2020, ranking);
+    ranking[20] = 2;
+    manager.SaveMonthRanking(3, 2026, ranking);
 
     const auto tournament = manager.InitTournament();
-    ASSERT_EQ(tournament.size(), 3u);
+    ASSERT_EQ(tournament.size(), 5u);
     EXPECT_EQ(tournament[0].Year(), 2019);
     EXPECT_EQ(tournament[0].Month(), 12);
     EXPECT_EQ(tournament[1].Earn(), 12);
@@ -176,16 +179,22 @@ TEST_F(CalendarIOManagerTest, TournamentIsTheFirstUnbrokenRunOfRankedMonths) {
     EXPECT_EQ(tournament[1].Total(), 31);
     EXPECT_EQ(tournament[2].Total(), 29);
 
-    const auto january = manager.GetMonthRankingData(1, 2020, tournament);
-    EXPECT_EQ(january.Medal(), Medal::Bronze);
-    EXPECT_EQ(january.NeedToNext(), 8);
-    EXPECT_EQ(january.Earn(), 12);
-    EXPECT_EQ(january.Total(), 31);
-
-    const auto april = manager.GetMonthRankingData(4, 2020, tournament);
-    EXPECT_EQ(april.Medal(), Medal::None);
-    EXPECT_EQ(april.Earn(), -1);
-    EXPECT_EQ(april.Total(), -1);
+    struct Case {
+        int month, year;
+        Medal medal;
+        int needToNext, earn, total;
+    };
+    for (const Case& c : {Case{1, 2020, Medal::Bronze, 8, 12, 31}, Case{4, 2020, Medal::Bronze, 8, 12, 30},
+                          Case{3, 2026, Medal::Bronze, 6, 14, 31}, Case{2, 2020, Medal::None, 10, 0, 29},
+                          // Not in the list at all.
+                          Case{3, 2020, Medal::None, 11, -1, -1}}) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.year));
+        const auto info = manager.GetMonthRankingData(c.month, c.year, tournament);
+        EXPECT_EQ(info.Medal(), c.medal);
+        EXPECT_EQ(info.NeedToNext(), c.needToNext);
+        EXPECT_EQ(info.Earn(), c.earn);
+        EXPECT_EQ(info.Total(), c.total);
+    }
 }
 
 TEST_F(CalendarIOManagerTest, TournamentSearchEndsWithoutAnyRankedMonth) {
@@ -197,7 +206,8 @@ TEST_F(CalendarIOManagerTest, TodayAndMonthNames) {
     EXPECT_TRUE(manager.IsToday(28, 2, 2026));
     EXPECT_FALSE(manager.IsToday(28, 2, 2025));
     EXPECT_FALSE(manager.IsToday(27, 2, 2026));
-    EXPECT_STREQ(CalendarIOManager::monthName[1], "Fabruary");
+    // Players read the names: no slip in any of them.
+    EXPECT_STREQ(CalendarIOManager::monthName[1], "February");
     EXPECT_STREQ(CalendarIOManager::monthName[0], "January");
     EXPECT_STREQ(CalendarIOManager::monthName[11], "December");
 }
