@@ -352,9 +352,9 @@ void CalendarScreen::OnEdit() {
     editName = GameSettings::Instance().playerName;
     if (!nameWindow)
         return;
+    nameWindow->SetActive(true);
     if (auto* field = nameWindow->GetComponentInChildren<rt::InputField>())
         field->SetText(editName);
-    nameWindow->SetActive(true);
     if (PopUpManager* popUps = PopUpManager::Instance())
         popUps->Show(nameWindow.Get(), PopUpAnimator::Direction::Central, nullptr);
 }

@@ -113,8 +113,54 @@ TEST_F(DealsTest, LeavingTheTableGoesToTheMenuOrBackToTheCalendar) {
     Tap(IdOf(1, SPADES));
     stage->OnBackToMenuPressed();
     EXPECT_TRUE(scene.Called("ShowCalendar"));
+    // The daily challenge stays on the table, started, until a day played from the calendar replaces it.
+    EXPECT_TRUE(settings->isCalendarGame);
+    EXPECT_TRUE(settings->isGameStarted);
+}
+
+// Going to the calendar and closing it without playing a day: the same game, counted once, its moves and undo
+// history kept, its clock stopped while the calendar was open.
+TEST_F(DealsTest, AGameLeftForTheCalendarIsTheSameGameWhenTheCalendarClosesUnplayed) {
+    GameFlowDispatcher* flow = rt::GameObject::Create("Flow")->AddComponent<GameFlowDispatcher>(stage);
+    engine.StepFrames(2);
+    Tap(IdOf(1, SPADES));
+    const int played = stats->gamesPlayed[0];
+    const int moves = stage->managerLogic->moves;
+    const int losses = stats->currentLosingStreak[0];
+    stage->OnDailyChallengePressed();
+    const float clock = stage->managerLogic->timer;
+    engine.StepSeconds(30);
+    EXPECT_EQ(stage->managerLogic->timer, clock);
+    ASSERT_TRUE(stage->HasLiveGame());
+    flow->FromCalendarClosed();
+    engine.StepFrames(2);
+    EXPECT_EQ(stage->managerLogic->moves, moves);
+    EXPECT_EQ(stats->currentLosingStreak[0], losses);
+    EXPECT_TRUE(settings->isGameStarted);
+    stage->OnUndoPressed();
+    EXPECT_EQ(stage->managerLogic->moves, moves + 1);
+    stage->OnClickDeck();
+    engine.StepFrames(2);
+    EXPECT_EQ(stats->gamesPlayed[0], played);
+    EXPECT_GT(stage->managerLogic->timer, clock);
+}
+
+// Closing the calendar with no game left to play on (the daily challenge just won and its HUD hidden) brings
+// the HUD back and deals a new game in the current mode, never a dead table.
+TEST_F(DealsTest, ClosingTheCalendarAfterAWinDealsANewGameWithItsHUD) {
+    GameFlowDispatcher* flow = rt::GameObject::Create("Flow")->AddComponent<GameFlowDispatcher>(stage);
+    engine.StepFrames(2);
+    settings->isCalendarGame = true;
+    stage->managerLogic->isGameWin = true;
+    scene.calls.clear();
+    ASSERT_FALSE(stage->HasLiveGame());
+    flow->FromCalendarClosed();
+    engine.StepFrames(2);
+    EXPECT_TRUE(scene.Called("ShowLayout"));
+    EXPECT_TRUE(scene.Called("RemoveCards"));
     EXPECT_FALSE(settings->isCalendarGame);
-    EXPECT_FALSE(settings->isGameStarted);
+    EXPECT_FALSE(stage->managerLogic->isGameWin);
+    EXPECT_TRUE(stage->HasLiveGame());
 }
 
 } // namespace

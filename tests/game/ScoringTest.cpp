@@ -137,7 +137,11 @@ TEST_F(ScoringTest, PlayedCountsOnTheFirstActionAndAnUnwonGameIsOneLoss) {
     };
     for (const Ending& ending : {Ending{"new deal", [&] { stage->OnNewGamePressed(); }},
                                  Ending{"given up", [&] { stage->OnNoUsefulHintsPressed(); }},
-                                 Ending{"left for the calendar", [&] { stage->OnDailyChallengePressed(); }}}) {
+                                 // Leaving for the calendar ends the game only once a day played there replaces it.
+                                 Ending{"replaced from the calendar", [&] {
+                                     stage->OnDailyChallengePressed();
+                                     stage->OnNewGame();
+                                 }}}) {
         SCOPED_TRACE(ending.name);
         const int losses = stats->currentLosingStreak[0];
         const int played = stats->gamesPlayed[0];

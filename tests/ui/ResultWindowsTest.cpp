@@ -205,7 +205,7 @@ TEST_F(ResultWindowsTest, DailyResultShowsTheDateAndMarksTheDayOnlyForAWin) {
         manager->Close();
         Settle();
     }
-    EXPECT_EQ(ScrollWindowScreen::DateText(2, 3), "FABRUARY 3");
+    EXPECT_EQ(ScrollWindowScreen::DateText(2, 3), "FEBRUARY 3");
     EXPECT_EQ(manager->winDailyScreen->GetComponentInChildren<ScrollWindowScreen>(true)->Buttons().size(), 1u);
 }
 
