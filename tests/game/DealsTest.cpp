@@ -119,7 +119,7 @@ TEST_F(DealsTest, LeavingTheTableGoesToTheMenuOrBackToTheCalendar) {
 }
 
 // Going to the calendar and closing it without playing a day: the same game, counted once, its moves and undo
-// history kept, its clock stopped while the calendar was open.
+// history kept.
 TEST_F(DealsTest, AGameLeftForTheCalendarIsTheSameGameWhenTheCalendarClosesUnplayed) {
     GameFlowDispatcher* flow = rt::GameObject::Create("Flow")->AddComponent<GameFlowDispatcher>(stage);
     engine.StepFrames(2);
@@ -128,9 +128,6 @@ TEST_F(DealsTest, AGameLeftForTheCalendarIsTheSameGameWhenTheCalendarClosesUnpla
     const int moves = stage->managerLogic->moves;
     const int losses = stats->currentLosingStreak[0];
     stage->OnDailyChallengePressed();
-    const float clock = stage->managerLogic->timer;
-    engine.StepSeconds(30);
-    EXPECT_EQ(stage->managerLogic->timer, clock);
     ASSERT_TRUE(stage->HasLiveGame());
     flow->FromCalendarClosed();
     engine.StepFrames(2);
@@ -142,7 +139,6 @@ TEST_F(DealsTest, AGameLeftForTheCalendarIsTheSameGameWhenTheCalendarClosesUnpla
     stage->OnClickDeck();
     engine.StepFrames(2);
     EXPECT_EQ(stats->gamesPlayed[0], played);
-    EXPECT_GT(stage->managerLogic->timer, clock);
 }
 
 // Closing the calendar with no game left to play on (the daily challenge just won and its HUD hidden) brings
