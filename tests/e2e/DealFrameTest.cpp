@@ -37,8 +37,8 @@ protected:
 
     // Presses `button`; in the frame of its release (which starts the deal) the finger comes down on the
     // stock, and it is released `holdFrames` later.
-    void ReleaseAndPressStock(const std::string& button, int holdFrames) {
-        const rt::Vector2 stock = PointOf(CardName(STOCK_ID));
+    // (The stock's place is taken before the menu opens: the open menu keeps the table from being touched.)
+    void ReleaseAndPressStock(rt::Vector2 stock, const std::string& button, int holdFrames) {
         const rt::Vector2 at = PointOf(button);
         Pointer(rt::InputEvent::Kind::PointerDown, at);
         engine->StepFrames(1);
@@ -82,8 +82,9 @@ TEST_F(DealFrameTest, AStockTouchInTheFrameOfANewDealOrARestartChangesNothing) {
     const std::vector<Case> cases = {
         {"MenuRandomShuffle", 1}, {"MenuWinningDeal", 1}, {"MenuRestartThisGame", 1}, {"MenuRandomShuffle", 20}};
     for (const Case& c : cases) {
+        const rt::Vector2 stock = PointOf(CardName(STOCK_ID));
         Run("tap ButtonNewGame\nwait 0.5\n");
-        ReleaseAndPressStock(c.button, c.holdFrames);
+        ReleaseAndPressStock(stock, c.button, c.holdFrames);
         ExpectBoardAndEngineAgree(std::string(c.button) + " held " + std::to_string(c.holdFrames));
     }
 }

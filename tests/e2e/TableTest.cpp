@@ -41,13 +41,19 @@ protected:
             return -1;
         return std::stoi(text.substr(colon - 2, 2)) * 60 + std::stoi(text.substr(colon + 1));
     }
-    // Draws until a card can be moved, and moves it by a drag: a first move of the game that the board saves.
-    void MakeACardMove() {
+    // Draws until a card can be moved: the move a hint would show.
+    ContractCommand DrawUntilACardCanMove() {
         ContractCommand free = FreeMove();
         for (int taps = 0; free.action != ContractCommand::State::Move && taps < MAX_STOCK_TAPS; ++taps) {
             Run(TAP_STOCK);
             free = FreeMove();
         }
+        EXPECT_EQ(free.action, ContractCommand::State::Move);
+        return free;
+    }
+    // A first move of the game, by a drag, that the board saves.
+    void MakeACardMove() {
+        const ContractCommand free = DrawUntilACardCanMove();
         ASSERT_EQ(free.action, ContractCommand::State::Move);
         DragCard(free.idFrom, free.idTo);
         Wait(SETTLE_SECONDS);
@@ -70,6 +76,28 @@ TEST_F(TableTest, ANewDealFromTheMenuIsNotOfferedAutoComplete) {
         Run(TAP_STOCK);
         EXPECT_NE(Moves(), moves);
     }
+}
+
+// With the new-game menu open, a tap on a card or on the stock closes the menu and does nothing else.
+TEST_F(TableTest, ATapBesideTheOpenMenuOnlyClosesIt) {
+    const ContractCommand free = DrawUntilACardCanMove();
+    ASSERT_EQ(free.action, ContractCommand::State::Move);
+    // The card has nothing on it, so its middle shows; the stock shows its top card.
+    const rt::Vector2 card = Find(CardName(free.idFrom))->Transform().WorldRect().Center();
+    const rt::Vector2 stock = Find(CardName(STOCK_ID))->Transform().WorldRect().Center();
+    const std::string table = Table();
+    const std::string moves = Moves();
+    for (const rt::Vector2 at : {card, stock}) {
+        Run("tap ButtonNewGame\nwait 0.5\n");
+        ASSERT_NE(Find("NewGameMenu"), nullptr);
+        Run("tapat " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nwait 0.5\n");
+        EXPECT_EQ(Find("NewGameMenu"), nullptr);
+        EXPECT_EQ(Table(), table);
+        EXPECT_EQ(Moves(), moves);
+    }
+    // The menu closed, the same tap plays the card.
+    Run("tapat " + std::to_string(card.x) + " " + std::to_string(card.y) + "\nwait 0.5\n");
+    EXPECT_NE(Table(), table);
 }
 
 // Menus, Options and Undo touch no card: the deal is not booked, and a new deal books no loss.

@@ -232,6 +232,7 @@ void HUDController::HideMenu()
     if (popUpWindow) {
         popUpWindow->hide();
     }
+    Show(menuCloser, false);
     playClicked = false;
     // The no-hint notice goes with the menu, so it never stays over the board once the player acts.
     ShowNoHints(false);
@@ -255,6 +256,7 @@ void HUDController::OnNewPressed()
         if (popUpWindow) {
             popUpWindow->hide();
         }
+        Show(menuCloser, false);
     } else {
         ClickAnywhere();
         if (popUpWindow) {
@@ -265,6 +267,7 @@ void HUDController::OnNewPressed()
                 button().setTitle("Restart This Game").setAction([this] { OnRestartEntry(); }),
                 button().setTitle("Stats").setAction([this] { OnStatsEntry(); }),
             };
+            Show(menuCloser, true);
             popUpWindow->show(entries);
             PlaceMenu();
             for (std::size_t i = 0; i < entries.size() && i < popUpWindow->popUpButtons.size(); ++i) {
@@ -275,6 +278,11 @@ void HUDController::OnNewPressed()
         }
     }
     playClicked = !playClicked;
+}
+
+void HUDController::OnOutsideMenuPressed()
+{
+    HideMenu();
 }
 
 void HUDController::PlaceMenu()

@@ -68,6 +68,8 @@ public:
     int countAdsSolution = 0;
     rt::Ref<rt::GameObject> triggerLess;
     rt::Ref<rt::GameObject> triggerFull;
+    // Under the open new-game menu and over everything else, so that a tap beside the menu only closes it.
+    rt::Ref<rt::GameObject> menuCloser;
     std::function<void()> actionForTrigger;
     bool isBottomPanelShown = true;
     // How high above the screen's bottom edge the new-game menu opens, per orientation.
@@ -105,6 +107,8 @@ public:
 
     // Button handlers.
     void OnNewPressed();
+    // A tap beside the open new-game menu: the menu closes and nothing else happens.
+    void OnOutsideMenuPressed();
     void OnDailyChallengeEntry();
     void OnRandomShuffleEntry();
     void OnWinningDealEntry();

@@ -302,11 +302,11 @@ GameObject* NewGameMenu(GameObject* canvas, HUDController* hud)
     return menu;
 }
 
-GameObject* Catcher(const char* name, GameObject* parent, float bottom, HUDController* hud)
+GameObject* Catcher(const char* name, GameObject* parent, float bottom, std::function<void()> onTap)
 {
     GameObject* o = Stretch(name, parent);
     o->Transform().SetOffsetMin({0, bottom});
-    MakeButton(o, HitArea(o), [hud] { hud->triggerClick(); });
+    MakeButton(o, HitArea(o), std::move(onTap));
     return o;
 }
 
@@ -334,20 +334,31 @@ GameObject* HUDTemplate::Build(GameObject* parent)
     hud->hintAdsIconLand = landscape.adIcon;
 
     // The partial catcher leaves the bottom panel free, so the playback controls stay usable under it.
+    const auto trigger = [hud] { hud->triggerClick(); };
     GameObject* less = Stretch("TriggerLess", canvas);
-    GameObject* lessPortrait = Catcher("TriggerLessPortrait", less, HUDStyle::PORTRAIT.bottomPanelHeight, hud);
-    GameObject* lessLandscape = Catcher("TriggerLessLandscape", less, HUDStyle::LANDSCAPE.bottomPanelHeight, hud);
+    GameObject* lessPortrait = Catcher("TriggerLessPortrait", less, HUDStyle::PORTRAIT.bottomPanelHeight, trigger);
+    GameObject* lessLandscape = Catcher("TriggerLessLandscape", less, HUDStyle::LANDSCAPE.bottomPanelHeight, trigger);
     less->SetActive(false);
-    GameObject* full = Catcher("TriggerFull", canvas, 0, hud);
+    GameObject* full = Catcher("TriggerFull", canvas, 0, trigger);
     full->SetActive(false);
     hud->triggerLess = less;
     hud->triggerFull = full;
 
+    // Under the open menu and over the table: a tap beside the menu only closes it. The bottom panel stays free,
+    // where every other button closes the menu and does its own work.
+    const auto outside = [hud] { hud->OnOutsideMenuPressed(); };
+    GameObject* closer = Stretch("NewGameMenuCloser", canvas);
+    GameObject* closerPortrait =
+        Catcher("NewGameMenuCloserPortrait", closer, HUDStyle::PORTRAIT.bottomPanelHeight, outside);
+    GameObject* closerLandscape =
+        Catcher("NewGameMenuCloserLandscape", closer, HUDStyle::LANDSCAPE.bottomPanelHeight, outside);
+    closer->SetActive(false);
+    hud->menuCloser = closer;
     NewGameMenu(canvas, hud);
 
     auto* smart = canvas->AddComponent<SmartOrientation::SmartOrientationHUD>();
-    smart->portraitOnlyObjects = {portrait.root, lessPortrait};
-    smart->landscapeOnlyObjects = {landscape.root, lessLandscape};
+    smart->portraitOnlyObjects = {portrait.root, lessPortrait, closerPortrait};
+    smart->landscapeOnlyObjects = {landscape.root, lessLandscape, closerLandscape};
     hud->smartOrientationHUD = smart;
     return canvas;
 }
