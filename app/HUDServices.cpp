@@ -31,6 +31,11 @@ void HUDServices::SetMovingSpeed(MovementSpeed speed) {
         speeds->SetMovingSpeed(speed);
 }
 
+void HUDServices::SetSolutionPace(int commandsPerTenFrames) {
+    if (CommandListUpdater* updater = CommandListUpdater::instanse)
+        updater->SetPace(commandsPerTenFrames);
+}
+
 void HUDServices::UpdateViewSettings() {
     if (SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance())
         board->UpdateViewSettings();

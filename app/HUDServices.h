@@ -11,6 +11,7 @@ public:
     void ShowRewardedAd(std::function<void()> onSucceed) override;
     void SetSolutionPause(bool pause) override;
     void SetMovingSpeed(MovementSpeed speed) override;
+    void SetSolutionPace(int commandsPerTenFrames) override;
     void UpdateViewSettings() override;
     void ClearAllDataCard(bool reset) override;
 };

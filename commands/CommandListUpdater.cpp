@@ -2,6 +2,8 @@
 
 #include "runtime/Time.h"
 
+#include <algorithm>
+
 CommandListUpdater* CommandListUpdater::instanse = nullptr;
 
 CommandListUpdater::CommandListUpdater() { instanse = this; }
@@ -18,8 +20,17 @@ void CommandListUpdater::ExecuteList(std::vector<std::unique_ptr<ICommand>> list
     pause = false;
 }
 
+void CommandListUpdater::SetPace(int commandsPerTenFrames) {
+    pace = std::clamp(commandsPerTenFrames, 1, FRAMES_PER_COMMAND);
+}
+
 void CommandListUpdater::Update() {
-    if (rt::Time::FrameCount() % FRAMES_PER_COMMAND == 0) UpdateCommandExecute();
+    const auto frame = static_cast<long long>(rt::Time::FrameCount());
+    // Frame f starts a command when the count of commands due, f * pace / 10, has just gone up: every tenth
+    // frame at the normal pace, every fifth at two, three times in each ten frames at three.
+    const bool due = pace == 1 ? frame % FRAMES_PER_COMMAND == 0
+                               : frame * pace / FRAMES_PER_COMMAND != (frame - 1) * pace / FRAMES_PER_COMMAND;
+    if (due) UpdateCommandExecute();
 }
 
 void CommandListUpdater::UpdateCommandExecute() {
@@ -46,6 +57,7 @@ void CommandListUpdater::stop() {
 
 void CommandListUpdater::Reset() {
     executor.Reset();
+    pace = 1;
     onCommandExecuted = nullptr;
     onCommandsListExecuted = nullptr;
 }

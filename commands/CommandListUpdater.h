@@ -25,9 +25,14 @@ public:
     void showNext();
     void Pause() { pause = true; }
     void Continue() { pause = false; }
+    // Plays `commandsPerTenFrames` commands in each ten frames (1 at normal speed, 2 and 3 for the faster
+    // playbacks), evenly spread.
+    void SetPace(int commandsPerTenFrames);
+    int Pace() const { return pace; }
     // Ends the list as if it had run out; the waiting commands stay.
     void stop();
-    // Forgets the list and both callbacks; pause and is_hints_anim keep their values.
+    // Forgets the list and both callbacks and goes back to the normal pace; pause and is_hints_anim keep their
+    // values.
     void Reset();
 
     void Update() override;
@@ -39,4 +44,7 @@ public:
     Callback onCommandsListExecuted;
     bool pause = false;
     bool is_hints_anim = false;
+
+private:
+    int pace = 1;
 };

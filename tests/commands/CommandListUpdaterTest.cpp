@@ -51,6 +51,32 @@ TEST_F(CommandListUpdaterTest, OneCommandEveryTenthFrameThenTheEndCallback) {
     EXPECT_FALSE(updater->is_hints_anim);
 }
 
+// The faster playbacks start two and three commands in each ten frames, so a list takes a half and a third of
+// its normal time; a reset goes back to the normal pace.
+TEST_F(CommandListUpdaterTest, TwoAndThreeTimesThePaceStartCommandsTwoAndThreeTimesAsOften) {
+    struct Case {
+        int pace;
+        int endFrame;
+    };
+    for (const Case& c : {Case{1, 310}, Case{2, 155}, Case{3, 104}}) {
+        SCOPED_TRACE(c.pace);
+        updater->Reset();
+        updater->SetPace(c.pace);
+        log.clear();
+        const int start = static_cast<int>(rt::Time::FrameCount() / 10 * 10 + 10);
+        StepTo(start);
+        updater->ExecuteList(List({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+                                   "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28",
+                                   "29", "30"}),
+                             nullptr, Mark("done"));
+        StepTo(start + 400);
+        ASSERT_EQ(log.size(), 31u);
+        EXPECT_EQ(log.back(), std::to_string(start + c.endFrame) + " done");
+    }
+    updater->Reset();
+    EXPECT_EQ(updater->Pace(), 1);
+}
+
 TEST_F(CommandListUpdaterTest, PauseHoldsTheNextCommandUntilCleared) {
     updater->ExecuteList(List({"a", "b"}), nullptr, Mark("done"));
     StepTo(15);

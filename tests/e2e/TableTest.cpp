@@ -100,6 +100,32 @@ TEST_F(TableTest, ATapBesideTheOpenMenuOnlyClosesIt) {
     EXPECT_NE(Table(), table);
 }
 
+// The stored solution played at 1x, 2x and 3x: 2x takes about half the time of 1x, 3x about a third, and the
+// speed in force is lit on its button.
+TEST_F(TableTest, PlaybackAtTwoAndThreeTimesTakesAHalfAndAThirdOfTheTime) {
+    const auto playback = [this](const char* speedButton) {
+        // The deal is laid out again first; the playback starts 1.6 s after the press.
+        Run("tap ButtonSolution\nwait 2\n");
+        if (speedButton != nullptr)
+            Run(std::string("tap ") + speedButton + "\n");
+        const rt::GameObject* lit = Find(speedButton != nullptr ? speedButton : "ButtonPlaySolution");
+        EXPECT_TRUE(lit != nullptr && lit->FindChild("Selected") != nullptr && lit->FindChild("Selected")->ActiveSelf())
+            << (speedButton != nullptr ? speedButton : "1x");
+        int frames = 0;
+        for (; frames < 60 * 600 && Find("Dialog Restart") == nullptr; frames += 6)
+            engine->StepFrames(6);
+        EXPECT_NE(Find("Dialog Restart"), nullptr);
+        Run("tap \"Dialog Restart\"\nwait 3\n");
+        return frames;
+    };
+    const int normal = playback(nullptr);
+    const int twice = playback("ButtonX2Solution");
+    const int thrice = playback("ButtonX3Solution");
+    ASSERT_GT(normal, 0);
+    EXPECT_NEAR(static_cast<double>(twice) / normal, 0.5, 0.1) << normal << " " << twice;
+    EXPECT_NEAR(static_cast<double>(thrice) / normal, 1.0 / 3, 0.1) << normal << " " << thrice;
+}
+
 // Menus, Options and Undo touch no card: the deal is not booked, and a new deal books no loss.
 TEST_F(TableTest, OnlyAnActionOnTheCardsBooksAGame) {
     // The statistics are read once a run: count from what earlier plays left.

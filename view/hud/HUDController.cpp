@@ -9,6 +9,7 @@
 #include "runtime/platform/Log.h"
 #include "view/hud/HUDHintButton.h"
 #include "view/hud/HUDLinks.h"
+#include "view/hud/HUDStyle.h"
 #include "view/hud/HideBottomPanelAnim.h"
 #include "view/hud/IHUDServices.h"
 #include "view/hud/IHUDStageManager.h"
@@ -211,6 +212,10 @@ void HUDController::ToggleBottomPanel()
 
 void HUDController::SetSolutionLayout(bool isSet)
 {
+    if (isSet) {
+        // A playback starts at 1x.
+        MarkPlayback(1);
+    }
     Show(topPanelPortrait, !isSet);
     for (const auto& panel : {bottomPanel, bottomPanelLandscape}) {
         if (panel) {
@@ -387,13 +392,29 @@ void HUDController::OnPauseSolutionPressed()
 {
     HideMenu();
     HUDLinks::Services().SetSolutionPause(true);
+    MarkPlayback(0);
 }
 
 void HUDController::PlaySolutionAt(MovementSpeed speed)
 {
     HideMenu();
+    // At 2x and 3x the list plays its steps two and three times as often, not only its glides faster.
+    const int pace = speed == MovementSpeed::Solution3x ? 3 : speed == MovementSpeed::Solution2x ? 2 : 1;
     HUDLinks::Services().SetSolutionPause(false);
     HUDLinks::Services().SetMovingSpeed(speed);
+    HUDLinks::Services().SetSolutionPace(pace);
+    MarkPlayback(static_cast<std::size_t>(pace));
+}
+
+void HUDController::MarkPlayback(std::size_t state)
+{
+    for (std::size_t i = 0; i < playbackMarks.size(); ++i) {
+        const bool selected = i % PLAYBACK_STATES == state;
+        Show(playbackMarks[i], selected);
+        if (i < playbackLabels.size() && playbackLabels[i]) {
+            playbackLabels[i]->SetColor(selected ? HUDStyle::SELECTED_LABEL : HUDStyle::LABEL);
+        }
+    }
 }
 
 void HUDController::OnPlaySolutionPressed()
@@ -414,6 +435,8 @@ void HUDController::OnX3SolutionPressed()
 void HUDController::OnExitSolutionPressed()
 {
     HideMenu();
+    // The playback waits behind the question.
+    MarkPlayback(0);
     managerHUD->OnExitSolution();
 }
 

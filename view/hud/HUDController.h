@@ -68,6 +68,10 @@ public:
     int countAdsSolution = 0;
     rt::Ref<rt::GameObject> triggerLess;
     rt::Ref<rt::GameObject> triggerFull;
+    // Pause, 1x, 2x and 3x, in that order, for each layout: the frame and the label that show the one in force.
+    static constexpr std::size_t PLAYBACK_STATES = 4;
+    std::vector<rt::Ref<rt::GameObject>> playbackMarks;
+    std::vector<rt::Ref<rt::Text>> playbackLabels;
     // Under the open new-game menu and over everything else, so that a tap beside the menu only closes it.
     rt::Ref<rt::GameObject> menuCloser;
     std::function<void()> actionForTrigger;
@@ -144,6 +148,8 @@ private:
     void ClickAnywhere();
     void ShowNoHints(bool visible);
     void PlaySolutionAt(MovementSpeed speed);
+    // Shows playback state `state` (0 pause, 1 to 3 the speeds) as the one in force.
+    void MarkPlayback(std::size_t state);
     void PlaceMenu();
     void TakeStage();
 

@@ -47,6 +47,10 @@ struct HUDStyle {
     static constexpr rt::Color HIT_AREA{1, 1, 1, 0};
     static constexpr rt::Color PRESSED{0.72f, 0.72f, 0.72f, 1};
     static constexpr rt::Color DISABLED{1, 1, 1, 0.35f};
+    // The playback control in force: its label in the mode label's gold, a lit frame this much smaller than
+    // its slot.
+    static constexpr rt::Color SELECTED_LABEL = MODE;
+    static constexpr float SELECTED_INSET = 28.0f;
 
     static constexpr float MODE_LEFT = 40;
     // The help button at the right end of the status bar's mode line.

@@ -241,12 +241,24 @@ HideBottomPanelAnim* BottomPanel(GameObject* layout, const HUDStyle::Layout& s, 
     hud->buttonAutoComplete.push_back(autoButton);
 
     GameObject* solution = Stretch("SolutionButtons", panel);
-    ButtonRow(solution, s,
-              {{"ButtonPauseSolution", "pause", "Pause", [hud] { hud->OnPauseSolutionPressed(); }},
-               {"ButtonPlaySolution", "play", "Play", [hud] { hud->OnPlaySolutionPressed(); }},
-               {"ButtonX2Solution", "speed-x2", "2x", [hud] { hud->OnX2SolutionPressed(); }},
-               {"ButtonX3Solution", "speed-x3", "3x", [hud] { hud->OnX3SolutionPressed(); }},
-               {"ButtonExitSolution", "exit", "Exit", [hud] { hud->OnExitSolutionPressed(); }}});
+    const std::vector<rt::Button*> playback = ButtonRow(
+        solution, s,
+        {{"ButtonPauseSolution", "pause", "Pause", [hud] { hud->OnPauseSolutionPressed(); }},
+         {"ButtonPlaySolution", "play", "Play", [hud] { hud->OnPlaySolutionPressed(); }},
+         {"ButtonX2Solution", "speed-x2", "2x", [hud] { hud->OnX2SolutionPressed(); }},
+         {"ButtonX3Solution", "speed-x3", "3x", [hud] { hud->OnX3SolutionPressed(); }},
+         {"ButtonExitSolution", "exit", "Exit", [hud] { hud->OnExitSolutionPressed(); }}});
+    // Pause, 1x, 2x and 3x show which of them is in force: a lit frame behind the icon and a gold label.
+    for (std::size_t i = 0; i < HUDController::PLAYBACK_STATES; ++i) {
+        GameObject* button = playback[i]->gameObject;
+        GameObject* mark = Box("Selected", button, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                               {s.buttonWidth - HUDStyle::SELECTED_INSET, s.bottomPanelHeight - HUDStyle::SELECTED_INSET});
+        Picture(mark, "hud/speed-selected.svg")->SetRaycastTarget(false);
+        mark->SetAsFirstSibling();
+        mark->SetActive(false);
+        hud->playbackMarks.push_back(mark);
+        hud->playbackLabels.push_back(button->FindChild("Label")->GetComponent<rt::Text>());
+    }
     solution->SetActive(false);
 
     auto* anim = panel->AddComponent<HideBottomPanelAnim>();

@@ -17,6 +17,8 @@ public:
     virtual void ShowRewardedAd(std::function<void()> onSucceed) = 0;
     virtual void SetSolutionPause(bool pause) = 0;
     virtual void SetMovingSpeed(MovementSpeed speed) = 0;
+    // How many commands of the playing list start in each ten frames: 1, 2 or 3 for the playback speeds.
+    virtual void SetSolutionPace(int /*commandsPerTenFrames*/) {}
     virtual void UpdateViewSettings() = 0;
     // Forgets the saved match; with reset its deal too.
     virtual void ClearAllDataCard(bool reset) = 0;

@@ -204,17 +204,30 @@ TEST_F(HUDControllerTest, SolutionControls)
     engine->StepFrames(1);
     EXPECT_FALSE(hud->topPanelPortrait->ActiveSelf());
     EXPECT_EQ(rt::GameObject::Find("ButtonUndo"), nullptr);
+    // The control in force shows its lit frame, the others none.
+    const auto marked = [] {
+        std::string on;
+        for (const char* name : {"ButtonPauseSolution", "ButtonPlaySolution", "ButtonX2Solution", "ButtonX3Solution"}) {
+            const rt::GameObject* mark = rt::GameObject::Find(name)->FindChild("Selected");
+            if (mark != nullptr && mark->ActiveSelf()) on += name;
+        }
+        return on;
+    };
+    EXPECT_EQ(marked(), "ButtonPlaySolution") << "a playback starts at 1x";
     struct Case {
         const char* button;
         bool pause;
         int speed;
+        int pace;
     };
-    for (const Case& c : {Case{"ButtonPauseSolution", true, -1}, Case{"ButtonX2Solution", false, 7},
-                          Case{"ButtonPauseSolution", true, 7}, Case{"ButtonX3Solution", false, 8},
-                          Case{"ButtonPlaySolution", false, 6}}) {
+    for (const Case& c : {Case{"ButtonPauseSolution", true, -1, 1}, Case{"ButtonX2Solution", false, 7, 2},
+                          Case{"ButtonPauseSolution", true, 7, 2}, Case{"ButtonX3Solution", false, 8, 3},
+                          Case{"ButtonPlaySolution", false, 6, 1}}) {
         Tap(c.button);
         EXPECT_EQ(services.pause, c.pause) << c.button;
         EXPECT_EQ(services.speed, c.speed) << c.button;
+        EXPECT_EQ(services.pace, c.pace) << c.button;
+        EXPECT_EQ(marked(), c.button);
     }
     Tap("ButtonExitSolution");
     EXPECT_EQ(stage.calls.back(), "ExitSolution");

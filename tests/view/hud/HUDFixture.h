@@ -63,6 +63,7 @@ public:
     }
     void SetSolutionPause(bool value) override { pause = value; }
     void SetMovingSpeed(MovementSpeed value) override { speed = static_cast<int>(value); }
+    void SetSolutionPace(int value) override { pace = value; }
     void UpdateViewSettings() override { calls.push_back("UpdateViewSettings"); }
     void ClearAllDataCard(bool reset) override { calls.push_back(reset ? "ClearAll(true)" : "ClearAll(false)"); }
 
@@ -70,6 +71,7 @@ public:
     bool adPaysOut = true;
     bool pause = false;
     int speed = -1;
+    int pace = 1;
 };
 
 // A headless portrait phone, an empty preference store, fresh settings and the HUD made from its template.
