@@ -2,8 +2,14 @@
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "stats/StatsSettings.h"
+#include "runtime/Image.h"
+#include "runtime/platform/PreferenceStore.h"
 #include "tests/e2e/GameSession.h"
+#include "view/board/CardItem.h"
+#include "view/board/ImageSettings.h"
+#include "view/board/SolitaireStageViewHelperClass.h"
 
+#include <regex>
 #include <string>
 
 // What a player meets at the table between deals: the offers, the bookings, the clock under windows, the back
@@ -124,6 +130,48 @@ TEST_F(TableTest, PlaybackAtTwoAndThreeTimesTakesAHalfAndAThirdOfTheTime) {
     ASSERT_GT(normal, 0);
     EXPECT_NEAR(static_cast<double>(twice) / normal, 0.5, 0.1) << normal << " " << twice;
     EXPECT_NEAR(static_cast<double>(thrice) / normal, 1.0 / 3, 0.1) << normal << " " << thrice;
+}
+
+// Theme choices that name no style (a damaged or older record) start the game on the default ones.
+TEST_F(TableTest, StoredThemeChoicesOutOfRangeFallBackToTheDefaults) {
+    struct Case {
+        int faces, back, background;
+    };
+    for (const Case& c : {Case{3, 6, 6}, Case{-1, 99, -7}}) {
+        SCOPED_TRACE(std::to_string(c.faces) + " " + std::to_string(c.back) + " " + std::to_string(c.background));
+        QuitGame();
+        {
+            auto store = rt::platform::PreferenceStore::OpenDefault();
+            std::string record = store->GetString("Setting");
+            ASSERT_FALSE(record.empty());
+            record = std::regex_replace(record, std::regex(R"("visualCardFacesSet":-?[0-9]+)"),
+                                        "\"visualCardFacesSet\":" + std::to_string(c.faces));
+            record = std::regex_replace(record, std::regex(R"("visualCardBacksSet":-?[0-9]+)"),
+                                        "\"visualCardBacksSet\":" + std::to_string(c.back));
+            record = std::regex_replace(record, std::regex(R"("visualPlayBackgroundSet":-?[0-9]+)"),
+                                        "\"visualPlayBackgroundSet\":" + std::to_string(c.background));
+            store->SetString("Setting", record);
+            ASSERT_TRUE(store->Save());
+        }
+        StartDealtGame();
+        ASSERT_FALSE(HasFatalFailure());
+        const ImageSettings& images = ImageSettings::Instance();
+        const SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance();
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(board->bg);
+        EXPECT_EQ(board->bg->GetSprite(), images.BackgroundPortrait(ImageSettings::DEFAULT_BACKGROUND));
+        // The stock's cards lie face down: their backs show.
+        const auto* back = Find(CardName(STOCK_ID))->Child(0)->GetComponent<CardItem>();
+        ASSERT_TRUE(back != nullptr && back->backImage);
+        EXPECT_EQ(back->backImage->GetSprite(), images.CardBack(ImageSettings::DEFAULT_CARD_BACK));
+        const GameSettings& settings = GameSettings::Instance();
+        EXPECT_EQ(settings.visualCardFacesSet, ImageSettings::DEFAULT_CARD_FACES);
+        EXPECT_EQ(settings.visualCardBacksSet, ImageSettings::DEFAULT_CARD_BACK);
+        EXPECT_EQ(settings.visualPlayBackgroundSet, ImageSettings::DEFAULT_BACKGROUND);
+        // The game plays on.
+        Run(TAP_STOCK);
+        EXPECT_EQ(Moves(), "Moves:1");
+    }
 }
 
 // Menus, Options and Undo touch no card: the deal is not booked, and a new deal books no loss.

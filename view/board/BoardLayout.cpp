@@ -106,11 +106,8 @@ void BoardLayout::Apply(SolitaireStageViewHelperClass& board, bool portrait, boo
 
     if (board.bg) {
         const ImageSettings& images = ImageSettings::Instance();
-        const auto index = static_cast<std::size_t>(GameSettings::Instance().visualPlayBackgroundSet);
-        const auto& pictures = portrait ? images.backgroundPortrait : images.background;
-        if (index < pictures.size()) {
-            board.bg->SetSprite(pictures[index]);
-        }
+        const int stored = GameSettings::Instance().visualPlayBackgroundSet;
+        board.bg->SetSprite(portrait ? images.BackgroundPortrait(stored) : images.Background(stored));
     }
     board.SetDistanceBetweenCard(true);
 }

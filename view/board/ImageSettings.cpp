@@ -131,3 +131,11 @@ std::shared_ptr<ImageSettings> ImageSettings::FromJson(std::string_view text) {
     settings->medal = PicturesOf(json, "medal", pictures);
     return settings;
 }
+
+int ImageSettings::Choice(int stored, std::size_t count, int fallback) {
+    const auto inList = [count](int index) { return index >= 0 && static_cast<std::size_t>(index) < count; };
+    if (inList(stored)) {
+        return stored;
+    }
+    return inList(fallback) ? fallback : 0;
+}

@@ -51,12 +51,30 @@ public:
     // Throws on text that is not the settings' JSON.
     static std::shared_ptr<ImageSettings> FromJson(std::string_view json);
 
-    // Lookups by a stored index; an index outside the list is a programming fault (std::out_of_range).
-    const CardFaceGroup& FaceGroup(int index) const {
-        return cardFaceGroups.at(static_cast<std::size_t>(index));
+    // The choices of a fresh settings record.
+    static constexpr int DEFAULT_CARD_FACES = 1;
+    static constexpr int DEFAULT_CARD_BACK = 0;
+    static constexpr int DEFAULT_BACKGROUND = 0;
+
+    // A stored choice as an index into a list of `count`: one outside the list (a damaged or older record) is
+    // the default choice, or the first when the list is shorter still.
+    static int Choice(int stored, std::size_t count, int fallback);
+    int FaceChoice(int stored) const { return Choice(stored, cardFaceGroups.size(), DEFAULT_CARD_FACES); }
+    int BackChoice(int stored) const { return Choice(stored, cardbackHiResolurion.size(), DEFAULT_CARD_BACK); }
+    int BackgroundChoice(int stored) const { return Choice(stored, background.size(), DEFAULT_BACKGROUND); }
+
+    // Lookups by a stored choice, through the fall-back above; an empty list is a fault of the asset
+    // (std::out_of_range).
+    const CardFaceGroup& FaceGroup(int stored) const {
+        return cardFaceGroups.at(static_cast<std::size_t>(FaceChoice(stored)));
     }
-    const Picture& CardBack(int index) const {
-        return cardbackHiResolurion.at(static_cast<std::size_t>(index));
+    const Picture& CardBack(int stored) const {
+        return cardbackHiResolurion.at(static_cast<std::size_t>(BackChoice(stored)));
     }
-    const Picture& Background(int index) const { return background.at(static_cast<std::size_t>(index)); }
+    const Picture& Background(int stored) const {
+        return background.at(static_cast<std::size_t>(BackgroundChoice(stored)));
+    }
+    const Picture& BackgroundPortrait(int stored) const {
+        return backgroundPortrait.at(static_cast<std::size_t>(Choice(stored, backgroundPortrait.size(), DEFAULT_BACKGROUND)));
+    }
 };

@@ -215,8 +215,13 @@ void SolitaireStageViewHelperClass::ResetView() {
 }
 
 void SolitaireStageViewHelperClass::UpdateViewSettings() {
-    const GameSettings& settings = GameSettings::Instance();
+    GameSettings& settings = GameSettings::Instance();
     const ImageSettings& images = ImageSettings::Instance();
+    // Choices from a damaged or older record that name no existing style become the defaults, so that the
+    // theme screens mark what the table shows.
+    settings.visualCardFacesSet = images.FaceChoice(settings.visualCardFacesSet);
+    settings.visualCardBacksSet = images.BackChoice(settings.visualCardBacksSet);
+    settings.visualPlayBackgroundSet = images.BackgroundChoice(settings.visualPlayBackgroundSet);
     if (bg) {
         bg->SetSprite(images.Background(settings.visualPlayBackgroundSet));
     }
