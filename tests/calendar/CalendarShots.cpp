@@ -3,6 +3,7 @@
 //   calendar_shots OUTPUT_FOLDER
 #include "calendar/CalendarIOManager.h"
 #include "calendar/CalendarScene.h"
+#include "calendar/CalendarScreen.h"
 #include "persistence/GameSettings.h"
 #include "persistence/LocalDate.h"
 #include "persistence/TextAsset.h"
@@ -32,6 +33,8 @@ struct Shot {
     std::vector<int> won;
     // The day of a daily challenge just won, whose gold board is pressed in as the calendar opens (0: none).
     int justWon = 0;
+    // With the name editor open over it.
+    bool editName = false;
 };
 
 void Render(const std::string& folder, const Shot& shot, rt::Vector2 size, const char* shape) {
@@ -76,6 +79,11 @@ void Render(const std::string& folder, const Shot& shot, rt::Vector2 size, const
     CalendarScene::Build(*manager);
     engine->StepFrames(1);
     manager->ShowCalendar();
+    if (shot.editName) {
+        engine->StepFrames(1);
+        if (auto* screen = manager->calendarScreen->GetComponent<CalendarScreen>())
+            screen->OnEdit();
+    }
     engine->StepSeconds(shot.justWon != 0 ? 0.2 : 0.6);
     const std::string path = folder + "/calendar-" + shot.name + "-" + shape + ".png";
     std::string error;
@@ -103,10 +111,13 @@ int main(int argc, char** argv) {
         {"won-days", {2026, 3, 15}, {2, 3, 5, 8, 9, 10, 12}},
         {"just-won", {2026, 3, 15}, {2, 3, 5, 8, 9, 10}, 12},
         {"medal", {2026, 3, 31}, medalMonth},
+        {"name", {2026, 3, 15}, {2, 3}, 0, true},
     };
     for (const Shot& shot : shots) {
         Render(folder, shot, {1080, 1920}, "portrait");
         Render(folder, shot, {1920, 1080}, "landscape");
     }
+    Render(folder, shots[1], {1536, 2048}, "tablet-portrait");
+    Render(folder, shots[1], {2048, 1536}, "tablet-landscape");
     return 0;
 }

@@ -65,6 +65,18 @@ TEST_F(DailyChallengeTest, ADayPlayedFromTheCalendarIsWonAndShowsItsGoldBoard) {
     Wait(DEAL_SECONDS);
     EXPECT_EQ(PlayTheDayFromTheMainMenu(), dealt);
     Shot("daily-dealt");
+    // "Menu" during a daily challenge opens the calendar; closing it goes on with the same daily challenge.
+    Run(TAP_STOCK);
+    Run("tap ButtonBack\nwait 0.5\n");
+    ASSERT_TRUE(CalendarOpen());
+    Run("tap \"CalendarScreen Close\"\nwait 0.5\n");
+    EXPECT_FALSE(CalendarOpen());
+    EXPECT_EQ(TextOf("TextGameMode"), "DAILY");
+    EXPECT_EQ(Moves(), "Moves:1");
+    EXPECT_TRUE(GameSettings::Instance().isCalendarGame);
+    EXPECT_EQ(GameSettings::Instance().calendarGameDay, DAY);
+    Run("tap ButtonUndo\nwait 0.5\n");
+    EXPECT_EQ(Table(), dealt);
 
     PlaySolutionByHand();
     ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
