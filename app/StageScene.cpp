@@ -14,6 +14,7 @@
 #include "app/StagePopUps.h"
 #include "app/WindowLinks.h"
 #include "calendar/CalendarScene.h"
+#include "game/DebugGame.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
 #include "persistence/ContinueModeScene.h"
@@ -159,5 +160,18 @@ void StageScene::Build() {
         HUDController* hud = HUDController::existing();
         return hud != nullptr && hud->CloseOpenMenu();
     };
+    if (consistencyCheck) {
+        rt::GameObject::Create(CHECKER_NAME)->AddComponent<DebugGame>();
+    }
     LoadingOverlay();
+}
+
+std::string StageScene::CheckLine() {
+    const DebugGame* checker = DebugGame::instance;
+    if (checker == nullptr)
+        return "check: off";
+    if (checker->game1 == nullptr || checker->game2 == nullptr)
+        return "check: no deal yet";
+    return "check: " + std::to_string(checker->MachedCardsCount()) + " of " + std::to_string(DebugGame::CARD_COUNT) +
+           " cards match";
 }

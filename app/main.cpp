@@ -1,4 +1,6 @@
 #include "app/SceneRegistry.h"
+#include "app/StageScene.h"
+#include "calendar/DealResourceCheck.h"
 #include "engine/Utils.h"
 #include "persistence/LocalDate.h"
 #include "runtime/AutomationDriver.h"
@@ -9,6 +11,8 @@
 namespace {
 
 constexpr const char* TODAY_OPTION = "--today";
+// Compares the board with the rules engine's table all along; the driver's dump prints what it finds.
+constexpr const char* CHECK_OPTION = "--check";
 
 } // namespace
 
@@ -19,6 +23,8 @@ int main(int argc, char** argv) {
     game.version = SOLITAIRE_VERSION;
     game.options.emplace_back(TODAY_OPTION, true, "YYYY-MM-DD",
                               "the local date the game sees (calendar, daily challenges), whatever the clock says");
+    game.options.emplace_back(CHECK_OPTION, false, "",
+                              "checks all along that the table and the rules agree; dump prints the count");
     game.setup = [](const rt::AutomationDriver::Options& options) {
         // The rules engine draws deals and hints from its own generators: --seed fixes them too.
         if (options.seed) {
@@ -31,6 +37,12 @@ int main(int argc, char** argv) {
                 std::exit(2);
             }
             LocalDate::SetOverride(*date);
+        }
+        // A shipped deal file that cannot give a deal stops the game here, saying which file and why.
+        DealResourceCheck::AtStart();
+        if (options.game.contains(CHECK_OPTION)) {
+            StageScene::SetConsistencyCheck(true);
+            rt::AutomationDriver::SetDumpNote(StageScene::CheckLine);
         }
         SceneRegistry::RegisterAll();
     };

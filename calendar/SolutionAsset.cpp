@@ -1,6 +1,6 @@
 #include "calendar/SolutionAsset.h"
 
-#include "calendar/CalendarParser.h"
+#include "calendar/DealResourceCheck.h"
 #include "persistence/GameSettings.h"
 
 #include <stdexcept>
@@ -34,13 +34,7 @@ std::string SolutionAsset::LineText(int index) const {
 }
 
 bool SolutionAsset::Parses(int deal) const {
-    try {
-        CalendarParser::DeckParse(LineText(2 * deal));
-        CalendarParser::SolutionCommandsParse(LineText(2 * deal + 1));
-        return true;
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
+    return !DealResourceCheck::PairProblem(LineText(2 * deal), LineText(2 * deal + 1));
 }
 
 std::array<std::string, 2> SolutionAsset::Get() {

@@ -19,15 +19,16 @@ public:
     // (pieces after splitting at LF - 1) / 2.
     int Count() const;
 
-    // A random deal whose two texts parse: {deck text, solution text}, each without its line end.
-    // A pair that does not parse is skipped and another one drawn; throws std::runtime_error when the
-    // resource holds no pair that parses.
+    // A random deal that can be dealt and played back (DealResourceCheck::PairProblem): {deck text, solution
+    // text}, each without its line end. Another pair is drawn for one that cannot; throws std::runtime_error
+    // when the resource holds none.
     std::array<std::string, 2> Get();
 
     const std::vector<std::string>& TxtLines() const { return txtLines; }
+    // A line without its CR LF.
+    std::string LineText(int index) const;
 
 private:
-    std::string LineText(int index) const;
     bool Parses(int deal) const;
 
     std::vector<std::string> txtLines;

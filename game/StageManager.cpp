@@ -171,6 +171,7 @@ void StageManager::ResetActivity() {
 }
 
 void StageManager::OnRestartGame() {
+    if (!solitaire) return;
     ++dealNumber;
     // An auto-complete of the game being dealt again is over; taps follow the tap-to-move setting again.
     isAutoCompleteRunning = false;
@@ -299,7 +300,9 @@ int StageManager::EngineUncovered(int id) const {
 
 // ---- The rules side of the commands ----
 
-bool StageManager::IsLayingOutDeal() const { return dealPending || (links.view && links.view->IsDealing()); }
+bool StageManager::IsLayingOutDeal() const {
+    return !solitaire || dealPending || (links.view && links.view->IsDealing());
+}
 
 bool StageManager::IsLoading() const { return !isReplaying && !CommandLinks::ContinueModeGame().IsLoadSuccess(); }
 

@@ -161,7 +161,8 @@ private:
     // Shows the auto-complete button when `deal` is still on the table and the rules still allow it.
     void PopUpAutoComplete(int deal);
     bool IsLoading() const;
-    // A deal is being made or laid out: player actions wait for it (the stock still holds the cards to deal).
+    // No deal yet, or one being made or laid out: player actions wait for it (the stock still holds the cards to
+    // deal).
     bool IsLayingOutDeal() const;
     // The board the rules and the builder read: the scene's board, or the engine's own table.
     const SolitaireEngine::IBoard& Board() const;

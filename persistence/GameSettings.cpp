@@ -25,10 +25,8 @@ void ReadIfPresent(const Json& json, const char* member, T& field) {
 GameSettings& GameSettings::Instance() {
     auto& held = Held();
     if (!held) {
-        auto text = rt::platform::TextResource::TryLoad(ASSET_NAME);
-        if (!text)
-            throw rt::platform::AssetNotFound(ASSET_NAME);
-        held = FromAssetJson(*text);
+        // Load names the file and the folders searched when it is not there.
+        held = FromAssetJson(rt::platform::TextResource::Load(ASSET_NAME));
     }
     return *held;
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/Engine.h"
 #include "runtime/EventSystem.h"
+#include "runtime/FontCache.h"
 #include "runtime/GameObject.h"
 #include "runtime/HeadlessBackend.h"
 #include "runtime/IPointerRelay.h"
@@ -614,6 +615,11 @@ int AutomationDriver::Main(int argc, char** argv, const Game& game)
             backend = std::make_unique<SdlBackend>(game.title, options->window);
         }
         Engine engine(std::move(backend));
+        // Without a font no text shows at all: better not to start.
+        if (const auto problem = FontCache::CheckDefault()) {
+            std::cerr << "error: " << *problem << '\n';
+            return 1;
+        }
         if (game.setup) {
             game.setup(*options);
         }

@@ -4,8 +4,8 @@
 
 namespace rt {
 
-// A TrueType font by file. The default is the system's DejaVu Sans (Debian package fonts-dejavu-core); a bare
-// file name is looked up in the system font folder, a path is used as it is.
+// A TrueType font by file. The default is DejaVu Sans, which the game ships in assets/fonts/; a bare file name
+// is looked up there first, then in the system font folder (FontCache::Candidates); a path is used as it is.
 struct Font {
     std::string file = "DejaVuSans.ttf";
 

@@ -2,9 +2,12 @@
 
 #include "runtime/Font.h"
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -18,9 +21,21 @@ public:
     FontCache& operator=(const FontCache&) = delete;
     ~FontCache();
 
-    // Null (and one log line per file) when the font cannot be opened.
+    // A font that cannot be opened gives the default font (and one log line per file); null when the default
+    // cannot be opened either.
     TTF_Font* Get(const Font& font, int pixelSize);
+    // Where a font by bare file name is looked for, in order: the assets' fonts/ folder (the game ships its
+    // fonts there), $SOLITAIRE_FONTS, the system's DejaVu folder. A path is used as it is.
+    static std::vector<std::string> Candidates(const Font& font);
+    // The first candidate that exists, else the first one.
     static std::string ResolvePath(const Font& font);
+    // Why the default font cannot be opened, naming the folders searched; none when it opens. The game checks
+    // this at start, since without it no text shows.
+    static std::optional<std::string> CheckDefault();
+    // The system font folder (tests point it elsewhere).
+    static std::filesystem::path& SystemFolder();
+    // Closes every open font, so the next Get looks them up again.
+    void Clear();
 
 private:
     FontCache() = default;

@@ -70,6 +70,11 @@ std::optional<std::filesystem::path> AssetFolder::Find(std::string_view name) {
     return file;
 }
 
+std::vector<std::filesystem::path> AssetFolder::Searched() {
+    if (auto root = Root(); !root.empty()) return {root};
+    return Candidates();
+}
+
 void AssetFolder::SetOverride(std::optional<std::filesystem::path> folder) {
     Override().Set(std::move(folder));
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace rt::platform {
 
@@ -15,6 +16,8 @@ public:
     static std::filesystem::path Root();
     // The file of an asset by its path under the folder ("deals/draw1.txt"), when it exists.
     static std::optional<std::filesystem::path> Find(std::string_view name);
+    // Where Find looks, for messages: the folder in use, or every candidate when none of them exists.
+    static std::vector<std::filesystem::path> Searched();
 
     static void SetOverride(std::optional<std::filesystem::path> folder);
 };

@@ -26,7 +26,7 @@ std::optional<std::string> TextResource::TryLoad(std::string_view name) {
 
 std::string TextResource::Load(std::string_view name) {
     if (auto text = TryLoad(name)) return std::move(*text);
-    throw AssetNotFound(std::string(name));
+    throw AssetNotFound(std::string(name), AssetFolder::Searched());
 }
 
 } // namespace rt::platform

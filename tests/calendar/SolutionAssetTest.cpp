@@ -18,11 +18,11 @@ std::string Deck(int firstId) {
     return text;
 }
 
-// Deal k: a deck whose ids start at 100 * k + 1, and a one-command solution naming k.
+// Deal k: a deck whose ids start at 100 * k + 1, and a one-command solution turning its first card.
 std::string Resource(int deals, bool finalLineEnd = true) {
     std::string text;
     for (int k = 0; k < deals; ++k) {
-        text += Deck(100 * k + 1) + "\r\n" + "2:" + std::to_string(k) + ":-1";
+        text += Deck(100 * k + 1) + "\r\n" + "2:" + std::to_string(100 * k + 1) + ":-1";
         if (k + 1 < deals || finalLineEnd) {
             text += "\r\n";
         }
@@ -43,9 +43,9 @@ TEST(SolutionAsset, GetReturnsBothTextsOfOnePairWithoutTheirLineEnds) {
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         auto pair = asset.Get();
-        int k = std::stoi(pair[1].substr(2));
+        int k = (std::stoi(pair[1].substr(2)) - 1) / 100;
         EXPECT_EQ(pair[0], Deck(100 * k + 1));
-        EXPECT_EQ(pair[1], "2:" + std::to_string(k) + ":-1");
+        EXPECT_EQ(pair[1], "2:" + std::to_string(100 * k + 1) + ":-1");
         seen.insert(pair[1]);
     }
     EXPECT_EQ(seen.size(), 4u) << "every deal can be drawn";
@@ -53,16 +53,16 @@ TEST(SolutionAsset, GetReturnsBothTextsOfOnePairWithoutTheirLineEnds) {
 
 TEST(SolutionAsset, GetSkipsPairsThatDoNotParse) {
     // Deal 0 has a broken deck, deal 1 a broken solution, deal 3 lost its line end's CR (kept as data,
-    // and it parses); only deals 2 and 3 can be dealt.
+    // and it parses), deal 4 names a card its deck does not hold; only deals 2 and 3 can be dealt.
     std::string text = Deck(1).substr(0, 40) + "\r\n2:0:-1\r\n" + Deck(101) + "\r\n2:x:-1\r\n" + Deck(201) +
-                       "\r\n2:2:-1\r\n" + Deck(301) + "\n2:3:-1\r\n";
+                       "\r\n2:201:-1\r\n" + Deck(301) + "\n2:301:-1\r\n" + Deck(401) + "\r\n2:5:-1\r\n";
     SolutionAsset asset(text);
-    ASSERT_EQ(asset.Count(), 4);
+    ASSERT_EQ(asset.Count(), 5);
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         seen.insert(asset.Get()[1]);
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"2:2:-1", "2:3:-1"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"2:201:-1", "2:301:-1"}));
 }
 
 TEST(SolutionAsset, GetFailsClearlyWhenNoPairParses) {

@@ -42,7 +42,8 @@ TEST_F(GameSettingsTest, NoAssetStopsWithAssetCantFound) {
         GameSettings::Instance();
         FAIL() << "no exception";
     } catch (const rt::platform::AssetNotFound& error) {
-        EXPECT_STREQ(error.what(), "Asset can't found");
+        // The message names the file and where it was looked for.
+        EXPECT_EQ(std::string(error.what()), "Asset can't found: GameSettings.json (searched " + empty.Path().string() + ")");
     }
 }
 

@@ -195,7 +195,7 @@ TEST_F(PopUpManagerTest, WindowSettingsWithoutAContainerIsAMissingAsset) {
         WindowSettings::Instance();
         FAIL() << "no exception";
     } catch (const rt::platform::AssetNotFound& e) {
-        EXPECT_STREQ(e.what(), "Asset can't found");
+        EXPECT_STREQ(e.what(), "Asset can't found: ResourcesContainer");
     }
 }
 

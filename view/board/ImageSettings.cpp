@@ -101,11 +101,8 @@ ImageSettings::CardFaceGroup GroupOf(const Json& json,
 ImageSettings& ImageSettings::Instance() {
     auto& held = Held();
     if (!held) {
-        const auto text = rt::platform::TextResource::TryLoad(ASSET_NAME);
-        if (!text) {
-            throw rt::platform::AssetNotFound(ASSET_NAME);
-        }
-        held = FromJson(*text);
+        // Load names the file and the folders searched when it is not there.
+        held = FromJson(rt::platform::TextResource::Load(ASSET_NAME));
     }
     return *held;
 }

@@ -50,7 +50,7 @@ TEST(AssetLookupTest, TextResourcesByNameWithOrWithoutExtension) {
         TextResource::Load("deals/draw9");
         FAIL() << "no exception";
     } catch (const AssetNotFound& error) {
-        EXPECT_STREQ(error.what(), "Asset can't found");
+        EXPECT_EQ(std::string(error.what()), "Asset can't found: deals/draw9 (searched " + assets.Path().string() + ")");
         EXPECT_EQ(error.Name(), "deals/draw9");
     }
 }
