@@ -72,14 +72,15 @@ void SettingsScreen::OnDisable() {
 
 void SettingsScreen::SetUp() {
     const GameSettings& s = GameSettings::Instance();
-    const std::array<std::pair<SwitchScript*, bool>, 8> switches = {{{soundSwitch.Get(), s.isSoundSet},
+    const std::array<std::pair<SwitchScript*, bool>, 9> switches = {{{soundSwitch.Get(), s.isSoundSet},
                                                                      {playAutoTapMoveSwitch.Get(), s.isAutoTapMoveSet},
                                                                      {playAutoHintSwitch.Get(), s.isAutoHintSet},
                                                                      {autoCompleteSwitch.Get(), s.isAutoCompleteSet},
                                                                      {handSwitch.Get(), s.isHandSet},
                                                                      {effectsSwitch.Get(), s.isEffectSet},
                                                                      {viewScoreTimeSwitch.Get(), s.isMoveTimeSet},
-                                                                     {CongratsScreenSwitch.Get(), s.isCongratsScreenSet}}};
+                                                                     {CongratsScreenSwitch.Get(), s.isCongratsScreenSet},
+                                                                     {scoreBarSwitch.Get(), s.isScoreSet}}};
     for (const auto& [toggle, on] : switches) {
         if (toggle != nullptr) {
             toggle->Init(on);
@@ -88,7 +89,17 @@ void SettingsScreen::SetUp() {
     oneCardSet = s.isOneCardSet;
     ShowDrawMarkers();
     ShowScoringMarkers();
+    ShowOrientationMarkers();
     RefreshPreviews();
+}
+
+void SettingsScreen::ShowOrientationMarkers() {
+    const auto chosen = static_cast<std::size_t>(GameSettings::Instance().orientationType);
+    for (std::size_t i = 0; i < orientationObjs.size(); ++i) {
+        if (rt::GameObject* marker = orientationObjs[i].Get()) {
+            marker->SetActive(i != chosen);
+        }
+    }
 }
 
 void SettingsScreen::ShowDrawMarkers() {
@@ -194,6 +205,25 @@ void SettingsScreen::OnViewScore() {
 
 void SettingsScreen::OnAnimationCongratsScreen() {
     Toggle(GameSettings::Instance().isCongratsScreenSet, CongratsScreenSwitch.Get());
+}
+
+void SettingsScreen::OnScoreBar() {
+    Toggle(GameSettings::Instance().isScoreSet, scoreBarSwitch.Get());
+    ISettingsLinks::Current().UpdateViewSettings();
+    PlayerPrefAPI::Set();
+}
+
+void SettingsScreen::OnOrientation(int value) {
+    GameSettings& s = GameSettings::Instance();
+    if (value < static_cast<int>(GameSettings::OrientationType::Auto) ||
+        value > static_cast<int>(GameSettings::OrientationType::LandSpace)) {
+        return;
+    }
+    PlayUp();
+    // The orientation handler turns the screen on its next check.
+    s.orientationType = static_cast<GameSettings::OrientationType>(value);
+    ShowOrientationMarkers();
+    PlayerPrefAPI::Set();
 }
 
 void SettingsScreen::ShowDailyWarning() {

@@ -43,6 +43,10 @@ public:
     rt::Ref<SwitchScript> effectsSwitch;
     rt::Ref<SwitchScript> viewScoreTimeSwitch;
     rt::Ref<SwitchScript> CongratsScreenSwitch;
+    // The score bar and the screen orientation: the other options of the settings record.
+    rt::Ref<SwitchScript> scoreBarSwitch;
+    // Shown over the orientations not taken: 0 automatic, 1 portrait, 2 landscape.
+    std::array<rt::Ref<rt::GameObject>, 3> orientationObjs;
     // Shown over the choices that are not taken: 0 Draw 1, 1 Draw 3.
     std::array<rt::Ref<rt::GameObject>, 2> suitCardObjs;
     // The same for 0 standard, 1 Vegas, 2 cumulative Vegas.
@@ -73,6 +77,8 @@ public:
     void OnEffectSet();
     void OnViewScore();
     void OnAnimationCongratsScreen();
+    void OnScoreBar();
+    void OnOrientation(int value);
     void OnNumberOfSuits(bool isOneCardSet);
     void OnScoring(int value);
     void OnScoringReset();
@@ -99,6 +105,7 @@ private:
     void SetUp();
     void ShowDrawMarkers();
     void ShowScoringMarkers();
+    void ShowOrientationMarkers();
     void SetScoring(int value);
     // Flips a switch's setting, slides the switch and plays the switch sound; answers the new state.
     bool Toggle(bool& setting, SwitchScript* toggle);

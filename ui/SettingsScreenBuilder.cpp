@@ -120,6 +120,21 @@ rt::GameObject* SettingsScreenBuilder::Build(rt::GameObject* parent) {
     screen->CongratsScreenSwitch = ScreenParts::SwitchRow(c, "Settings WinAnimation", "Win celebration",
                                                           [screen] { screen->OnAnimationCongratsScreen(); });
 
+    screen->scoreBarSwitch =
+        ScreenParts::SwitchRow(c, "Settings ScoreBar", "Show the score", [screen] { screen->OnScoreBar(); });
+
+    ScreenParts::Section(c, "SCREEN");
+    const std::array<std::pair<const char*, const char*>, 3> orientations = {
+        {{"Settings Auto", "Turn with the device"}, {"Settings Portrait", "Always upright"},
+         {"Settings Landscape", "Always sideways"}}};
+    const std::array<const char*, 3> orientationLabels = {"Automatic", "Portrait", "Landscape"};
+    for (std::size_t i = 0; i < orientations.size(); ++i) {
+        const int value = static_cast<int>(i);
+        screen->orientationObjs[i] = ScreenParts::RadioRow(c, orientations[i].first, orientationLabels[i],
+                                                           orientations[i].second,
+                                                           [screen, value] { screen->OnOrientation(value); });
+    }
+
     ScreenParts::Section(c, "THEMES");
     rt::GameObject* preview = nullptr;
     ThemeRow(c, "Settings Background", "Table", "The felt you play on", BACKGROUND_PREVIEW,

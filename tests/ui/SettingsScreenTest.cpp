@@ -104,6 +104,7 @@ TEST_F(SettingsScreenTest, EachSwitchFlipsItsSettingSlidesAndSavesAtOnceOrOnClos
         {"Settings MovesTime", &GameSettings::isMoveTimeSet, &SettingsScreen::viewScoreTimeSwitch, true, {"view"}},
         {"Settings WinAnimation", &GameSettings::isCongratsScreenSet, &SettingsScreen::CongratsScreenSwitch, false,
          {}},
+        {"Settings ScoreBar", &GameSettings::isScoreSet, &SettingsScreen::scoreBarSwitch, true, {"view"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -161,6 +162,18 @@ TEST_F(SettingsScreenTest, DrawMarkersFollowTheChoiceAndADailyChallengeRefusesIt
     EXPECT_TRUE(settings->isOneCardSet);
     TapDialog("Close");
     EXPECT_EQ(Top(), manager->settingScreen.Get());
+}
+
+TEST_F(SettingsScreenTest, TheOrientationChoiceIsStoredAtOnceWithItsMarker) {
+    Open();
+    EXPECT_FALSE(Marked(screen->orientationObjs[1]));
+    EXPECT_TRUE(Marked(screen->orientationObjs[0]));
+    ClearSaved();
+    TapName("Settings Landscape");
+    EXPECT_EQ(settings->orientationType, GameSettings::OrientationType::LandSpace);
+    EXPECT_TRUE(Marked(screen->orientationObjs[2]));
+    EXPECT_FALSE(Marked(screen->orientationObjs[0]));
+    EXPECT_TRUE(SettingsSaved());
 }
 
 TEST_F(SettingsScreenTest, ChoosingAScoringAsksAndCancelRestoresTheOneOfThisOpening) {

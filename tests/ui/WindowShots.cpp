@@ -115,9 +115,6 @@ int main(int argc, char** argv) {
         {"rules", [](PopUpManager& m) { m.ShowRule(); }},
         {"settings", [](PopUpManager& m) { m.ShowSettings(); }},
         {"manual", [](PopUpManager& m) { m.ShowManual(); }},
-        {"backgrounds", [](PopUpManager& m) { m.ShowPlayBackground({}); }},
-        {"card-backs", [](PopUpManager& m) { m.ShowCardBack({}); }},
-        {"card-faces", [](PopUpManager& m) { m.ShowCardFace({}); }},
         {"how-to-play", [](PopUpManager& m) { m.ShowHelp(); }},
         {"message", [](PopUpManager&) {
              DialogWindowsBuilder::Instance()->ShowLaterMessage("Enjoying the game?\nRate it in the store.", [] {},
