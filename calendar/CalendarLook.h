@@ -75,7 +75,7 @@ public:
     static constexpr int GRID_COLUMNS = 7;
 
     static constexpr int TITLE_SIZE = 60;
-    static constexpr int MONTH_SIZE = 64;
+    static constexpr int MONTH_SIZE = 58;
     static constexpr int WEEKDAY_SIZE = 30;
     static constexpr int DATE_SIZE = 58;
     static constexpr int CELL_DATE_SIZE = 50;
@@ -84,7 +84,7 @@ public:
     static constexpr int MEDAL_NAME_SIZE = 40;
     static constexpr int PROGRESS_SIZE = 44;
     static constexpr float ROW_HEIGHT = 90.0f;
-    static constexpr float MONTH_WIDTH = 560.0f;
+    static constexpr float MONTH_WIDTH = 620.0f;
     static constexpr rt::Vector2 ARROW_SIZE{110, 110};
     static constexpr rt::Vector2 PLAY_BUTTON{560, 130};
     // The halo glows past the cell's edges.
