@@ -118,4 +118,21 @@ TEST_F(DanceTest, TwoWinsInLandscapeAcrossARestartPlayTheFirstTwoChoreographies)
     TwoWins({1920, 1080}, "landscape", true);
 }
 
+TEST_F(DanceTest, WithTheWinAnimationSwitchedOffTheResultFollowsTheWinPopUpWithoutADance) {
+    StartGame();
+    Wait(DEAL_SECONDS);
+    // The player switches the win animation off on the settings screen.
+    Run("tap ButtonOptions\nwait 1\ndrag Viewport 270 800\nwait 1\ntap \"Settings WinAnimation\"\nwait 0.2\n"
+        "tap \"SettingsScreen Back\"\nwait 1\n");
+    ASSERT_FALSE(GameSettings::Instance().isCongratsScreenSet);
+    const int counter = GameSettings::Instance().danceCurrentCounter;
+    PlaySolutionByHand();
+    ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
+    Wait(WIN_POPUP_SECONDS);
+    EXPECT_NE(Find("Result New Game"), nullptr);
+    EXPECT_FALSE(Manager()->IsAnimate());
+    EXPECT_FALSE(WasPlayed("claps1") || WasPlayed("claps2"));
+    EXPECT_EQ(GameSettings::Instance().danceCurrentCounter, counter) << "no dance, no step of the cycle";
+}
+
 } // namespace
