@@ -162,6 +162,19 @@ TEST_F(SettingsScreenTest, DrawMarkersFollowTheChoiceAndADailyChallengeRefusesIt
     EXPECT_TRUE(settings->isOneCardSet);
     TapDialog("Close");
     EXPECT_EQ(Top(), manager->settingScreen.Get());
+
+    // Leaving with a draw mode other than the one the challenge was opened in: refused, and put back.
+    settings->calendarIsOneCardSet = false;
+    TapName("SettingsScreen Back");
+    Settle();
+    EXPECT_EQ(DialogTitle(), SettingsScreen::DAILY_MODE_TITLE);
+    TapDialog("Close");
+    EXPECT_FALSE(settings->isOneCardSet);
+    EXPECT_TRUE(Marked(screen->suitCardObjs[1]));
+    EXPECT_EQ(Top(), manager->settingScreen.Get());
+    TapName("SettingsScreen Back");
+    Settle();
+    EXPECT_EQ(StackSize(), 0);
 }
 
 TEST_F(SettingsScreenTest, TheOrientationChoiceIsStoredAtOnceWithItsMarker) {
