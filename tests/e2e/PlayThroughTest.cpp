@@ -138,6 +138,14 @@ TEST_F(PlayThroughTest, AWonDailyChallengeShowsTheDailyResultMarksTheDayAndConti
     Run("tap \"Scroll Continue\"\nwait 1\n");
     EXPECT_EQ(Find("Scroll Continue"), nullptr);
     EXPECT_NE(Find("CalendarScreen"), nullptr);
+
+    // The back key closes the calendar onto a new live game with its HUD, not the table the win emptied.
+    Run("key Escape\nwait 2.5\n");
+    EXPECT_EQ(Find("CalendarScreen"), nullptr);
+    EXPECT_TRUE(Stage().HasLiveGame());
+    EXPECT_NE(Find("ButtonNewGame"), nullptr);
+    Run(TAP_STOCK);
+    EXPECT_EQ(Moves(), "Moves:1");
 }
 
 TEST_F(PlayThroughTest, SolutionPlaybackAtTripleSpeedEndsInTheDoneDialogAndRestartDealsTheSameCards) {
