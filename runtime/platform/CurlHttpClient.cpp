@@ -2,15 +2,22 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace rt::platform {
 
 namespace {
 
-constexpr long MAX_REDIRECTS = 10;
 constexpr const char* ALLOWED_PROTOCOLS = "http,https";
+constexpr long FIRST_REDIRECT_STATUS = 300;
+constexpr long MOVED = 301;
+constexpr long FOUND = 302;
+constexpr long SEE_OTHER = 303;
 constexpr long FIRST_ERROR_STATUS = 400;
 
 void InitialiseCurlOnce() {
@@ -19,6 +26,47 @@ void InitialiseCurlOnce() {
 }
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n", 0, 3) != std::string::npos; }
+
+// An HTTP method is a token: letters, digits and a few marks, nothing that could end the request line.
+bool IsToken(const std::string& text) {
+    static constexpr std::string_view MARKS = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || MARKS.find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
+// Scheme, host and port of an address, which decide whether a redirect leaves the server asked first.
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+    bool operator==(const Origin&) const = default;
+
+    static std::optional<Origin> Of(const std::string& url) {
+        CURLU* parsed = curl_url();
+        if (parsed == nullptr) return std::nullopt;
+        std::optional<Origin> origin;
+        if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+            Origin o;
+            const auto part = [parsed](CURLUPart which, unsigned flags, std::string& into) {
+                char* text = nullptr;
+                if (curl_url_get(parsed, which, &text, flags) != CURLUE_OK) return false;
+                into = text;
+                curl_free(text);
+                return true;
+            };
+            if (part(CURLUPART_SCHEME, 0, o.scheme) && part(CURLUPART_HOST, 0, o.host) &&
+                part(CURLUPART_PORT, CURLU_DEFAULT_PORT, o.port)) {
+                std::transform(o.scheme.begin(), o.scheme.end(), o.scheme.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
+                std::transform(o.host.begin(), o.host.end(), o.host.begin(), [](unsigned char c) { return std::tolower(c); });
+                origin = std::move(o);
+            }
+        }
+        curl_url_cleanup(parsed);
+        return origin;
+    }
+};
 
 struct BodySink {
     std::string text;
@@ -92,7 +140,38 @@ void CurlHttpClient::Work() {
     }
 }
 
-HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
+HttpResponse CurlHttpClient::Perform(const HttpRequest& original) {
+    if (!IsToken(original.method)) return Failure("refused method");
+    HttpRequest request = original;
+    for (int redirects = 0;; ++redirects) {
+        Hop hop = Transfer(request);
+        if (hop.location.empty()) return std::move(hop.response);
+        if (redirects == MAX_REDIRECTS) return Failure("more than " + std::to_string(MAX_REDIRECTS) + " redirects");
+        const auto from = Origin::Of(request.url);
+        const auto to = Origin::Of(hop.location);
+        if (!from || !to || (to->scheme != "http" && to->scheme != "https")) {
+            return Failure("refused redirect to " + hop.location);
+        }
+        if (from->scheme == "https" && to->scheme == "http") {
+            return Failure("refused redirect from https to http: " + hop.location);
+        }
+        const long status = hop.response.status;
+        if (status == SEE_OTHER || ((status == MOVED || status == FOUND) && request.method == "POST")) {
+            request.method = "GET";
+            request.body.clear();
+            request.contentType.clear();
+        }
+        if (!(*from == *to)) {
+            // What the caller meant for its own server (keys, signed bodies) goes no further.
+            request.headers.clear();
+            request.body.clear();
+            request.contentType.clear();
+        }
+        request.url = hop.location;
+    }
+}
+
+CurlHttpClient::Hop CurlHttpClient::Transfer(const HttpRequest& request) {
     curl_slist* headers = nullptr;
     struct FreeHeaders {
         curl_slist*& list;
@@ -106,18 +185,18 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
     for (const auto& [name, value] : request.headers) {
         // A line break would let a value start a header or a request of its own.
         if (name.empty() || name.find(':') != std::string::npos || HasLineBreak(name) || HasLineBreak(value)) {
-            return Failure("refused header \"" + name + "\"");
+            return {Failure("refused header \"" + name + "\""), {}};
         }
         // "Name;" is how libcurl sends a header whose value is empty ("Name:" would remove it).
-        if (!addHeader(value.empty() ? name + ";" : name + ": " + value)) return Failure("out of memory");
+        if (!addHeader(value.empty() ? name + ";" : name + ": " + value)) return {Failure("out of memory"), {}};
     }
     if (!request.contentType.empty()) {
-        if (HasLineBreak(request.contentType)) return Failure("refused content type");
-        if (!addHeader("Content-Type: " + request.contentType)) return Failure("out of memory");
+        if (HasLineBreak(request.contentType)) return {Failure("refused content type"), {}};
+        if (!addHeader("Content-Type: " + request.contentType)) return {Failure("out of memory"), {}};
     }
 
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) return Failure("cannot start libcurl");
+    if (!curl) return {Failure("cannot start libcurl"), {}};
     char errorText[CURL_ERROR_SIZE] = {};
     BodySink body;
     body.limit = request.maxBodyBytes;
@@ -125,9 +204,7 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, request.timeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, request.timeoutSeconds);
@@ -151,11 +228,19 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
     }
 
     const CURLcode code = curl_easy_perform(handle);
-    if (body.overflowed) return Failure("reply longer than " + std::to_string(body.limit) + " bytes");
-    if (code != CURLE_OK) return Failure(errorText[0] ? errorText : curl_easy_strerror(code));
+    if (body.overflowed) return {Failure("reply longer than " + std::to_string(body.limit) + " bytes"), {}};
+    if (code != CURLE_OK) return {Failure(errorText[0] ? errorText : curl_easy_strerror(code)), {}};
 
-    HttpResponse response;
+    Hop hop;
+    HttpResponse& response = hop.response;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+    if (response.status >= FIRST_REDIRECT_STATUS && response.status < FIRST_ERROR_STATUS) {
+        char* location = nullptr;
+        if (curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location != nullptr) {
+            hop.location = location;
+            return hop;
+        }
+    }
     response.body = std::move(body.text);
     if (response.status >= FIRST_ERROR_STATUS) {
         response.result = HttpResponse::Result::ProtocolError;
@@ -163,7 +248,7 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
     } else {
         response.result = HttpResponse::Result::Success;
     }
-    return response;
+    return hop;
 }
 
 } // namespace rt::platform

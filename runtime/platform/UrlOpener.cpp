@@ -3,9 +3,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "runtime/platform/Log.h"
@@ -28,6 +32,18 @@ HandlerSetting& Setting() {
     return setting;
 }
 
+// Web pages and the store's own links; anything else (file:, javascript:, an app's private scheme) could make the
+// handler do far more than show a page.
+constexpr std::array<std::string_view, 3> ALLOWED_SCHEMES{"http", "https", "market"};
+
+bool HasAllowedScheme(const std::string& url) {
+    const auto colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::find(ALLOWED_SCHEMES.begin(), ALLOWED_SCHEMES.end(), scheme) != ALLOWED_SCHEMES.end();
+}
+
 } // namespace
 
 void UrlOpener::SetHandler(std::string program) {
@@ -41,7 +57,7 @@ std::string UrlOpener::Handler() {
 }
 
 bool UrlOpener::Open(const std::string& url) {
-    if (url.empty() || url.front() == '-') {
+    if (url.empty() || url.front() == '-' || !HasAllowedScheme(url)) {
         Log::Write("URL NOT OPENED: refused address \"" + url + "\"");
         return false;
     }

@@ -64,5 +64,22 @@ TEST_F(UrlOpenerTest, RefusesOptionLikeAddressesAndReportsAMissingHandler) {
     EXPECT_EQ(lines[2].rfind("URL NOT OPENED: cannot start ", 0), 0u) << lines[2];
 }
 
+TEST_F(UrlOpenerTest, OnlyWebAndStoreAddressesReachTheHandler) {
+    const auto output = folder.Path() / "arguments";
+    UrlOpener::SetHandler(WriteFakeHandler(folder.Path(), output).string());
+    LogCapture log;
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "kestrel://open", "/usr/bin/xterm",
+                                "ftp://example.org/", "smb://host/share", "httpx://example.org/", "mailto:a@b.c"}) {
+        EXPECT_FALSE(UrlOpener::Open(refused)) << refused;
+    }
+    EXPECT_EQ(log.Lines().size(), 8u);
+    EXPECT_FALSE(std::filesystem::exists(output));
+    for (const char* allowed : {"https://example.org/", "HTTP://example.org/", "market://details?id=x"}) {
+        std::filesystem::remove(output);
+        ASSERT_TRUE(UrlOpener::Open(allowed)) << allowed;
+        EXPECT_EQ(WaitForFile(output), std::string("1\0", 2) + allowed + std::string("\0", 1));
+    }
+}
+
 } // namespace
 } // namespace rt::platform

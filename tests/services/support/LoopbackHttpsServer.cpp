@@ -211,9 +211,12 @@ void LoopbackHttpsServer::Handle(int connection) {
     while (std::chrono::steady_clock::now() < answerAt && !Stopping())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!Stopping()) {
+        std::string more;
+        for (const auto& [name, value] : reply.headers)
+            more += "\r\n" + name + ": " + value;
         writeAll("HTTP/1.1 " + std::to_string(reply.status) + " " + StatusText(reply.status) +
                  "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                 "\r\nConnection: close\r\n\r\n" + reply.body);
+                 more + "\r\nConnection: close\r\n\r\n" + reply.body);
     }
     if (tls != nullptr) {
         SSL_shutdown(tls);

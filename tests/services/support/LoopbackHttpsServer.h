@@ -29,6 +29,8 @@ public:
         std::string contentType = "application/json";
         // The server holds the answer back this long (a slow or dead service).
         std::chrono::milliseconds delay{0};
+        // More header lines of the answer ("Location", ...).
+        std::vector<std::pair<std::string, std::string>> headers{};
     };
     using Handler = std::function<Reply(const Request&)>;
 
