@@ -26,7 +26,7 @@ public:
     static constexpr const char* CHANGED_TEXT = "Would you like to start a new game,\nand play with the new settings?";
     static constexpr const char* DAILY_WARNING_TITLE = "Can not be changed!";
     static constexpr const char* DAILY_WARNING_TEXT =
-        "You cannot change the score\nor draw method\nin the meddle of Daily Challenge.";
+        "You cannot change the score\nor draw method\nin the middle of Daily Challenge.";
     static constexpr const char* DAILY_MODE_TITLE = "CAN NOT BE CHANGED!";
     static constexpr const char* DAILY_MODE_TEXT = "You cannot change game mode of Daily Challenge.";
     static constexpr float PLAY_BLOCK_HEIGHT = 450.0f;

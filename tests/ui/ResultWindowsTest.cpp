@@ -73,7 +73,7 @@ TEST_F(ResultWindowsTest, DialogShowsItsTextsAndRebuildsItsButtonsEachTime) {
     manager->Close();
     Settle();
     manager->ShowDialog("Can not be changed!",
-                        "You cannot change the score\nor draw method\nin the meddle of Daily Challenge.",
+                        "You cannot change the score\nor draw method\nin the middle of Daily Challenge.",
                         {{"Close", 2, {}}});
     Frames(1);
     EXPECT_EQ(screen->Buttons().size(), 1u);
