@@ -5,6 +5,7 @@
 #include "app/GameSound.h"
 #include "app/HUDServices.h"
 #include "app/HUDStage.h"
+#include "app/KeyboardPlay.h"
 #include "app/MatchResumeLink.h"
 #include "app/MenuFlow.h"
 #include "app/SceneParts.h"
@@ -164,6 +165,7 @@ void StageScene::Build() {
         rt::GameObject::Create(CHECKER_NAME)->AddComponent<DebugGame>();
     }
     LoadingOverlay();
+    rt::GameObject::Create(KeyboardPlay::OBJECT_NAME)->AddComponent<KeyboardPlay>();
 }
 
 std::string StageScene::CheckLine() {

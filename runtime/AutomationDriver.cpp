@@ -275,15 +275,29 @@ bool RunCommand(Engine& engine, const std::vector<std::string>& w, std::ostream&
         out << "focus " << w[1] << '\n';
     } else if (command == "key") {
         Expect(w, 2, "key NAME");
-        const KeyCode key = KeyCodeFromName(w[1]);
-        if (key == KeyCode::None) {
-            throw ScriptError("unknown key " + Quote(w[1]));
+        // "Control+Z": the keys go down in order and come up in reverse, as fingers press a chord.
+        std::vector<KeyCode> chord;
+        std::string names;
+        for (std::size_t start = 0; start <= w[1].size();) {
+            const std::size_t plus = std::min(w[1].find('+', start), w[1].size());
+            const std::string name = w[1].substr(start, plus - start);
+            const KeyCode key = KeyCodeFromName(name);
+            if (key == KeyCode::None) {
+                throw ScriptError("unknown key " + Quote(name));
+            }
+            chord.push_back(key);
+            names += (names.empty() ? "" : "+") + std::string(KeyCodeName(key));
+            start = plus + 1;
         }
-        engine.Inject(InputEvent::Key(InputEvent::Kind::KeyDown, key));
+        for (const KeyCode key : chord) {
+            engine.Inject(InputEvent::Key(InputEvent::Kind::KeyDown, key));
+        }
         Frames(engine, 1);
-        engine.Inject(InputEvent::Key(InputEvent::Kind::KeyUp, key));
+        for (auto key = chord.rbegin(); key != chord.rend(); ++key) {
+            engine.Inject(InputEvent::Key(InputEvent::Kind::KeyUp, *key));
+        }
         Frames(engine, 1);
-        out << "key " << KeyCodeName(key) << '\n';
+        out << "key " << names << '\n';
     } else if (command == "wait") {
         Expect(w, 2, "wait SECONDS");
         const float seconds = ParseFloat(w[1]);

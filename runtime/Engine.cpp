@@ -296,7 +296,9 @@ void Engine::ProcessEvents()
             break;
         case InputEvent::Kind::KeyUp:
             Input::held_.erase(e.key);
-            Input::up_.insert(e.key);
+            if (!Input::used_.erase(e.key)) {
+                Input::up_.insert(e.key);
+            }
             break;
         case InputEvent::Kind::Text:
             Input::typed_ += e.text;

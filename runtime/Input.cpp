@@ -5,6 +5,7 @@ namespace rt {
 void Input::Reset()
 {
     held_.clear();
+    used_.clear();
     BeginFrame();
     pointer_ = {};
     pressedIds_.clear();

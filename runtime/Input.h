@@ -14,6 +14,13 @@ public:
     static bool GetKey(KeyCode key) { return held_.contains(key); }
     static bool GetKeyDown(KeyCode key) { return down_.contains(key); }
     static bool GetKeyUp(KeyCode key) { return up_.contains(key); }
+    // Takes this press of `key` for the caller: from now until it is released nobody else sees it go down or come
+    // up (Escape cancelling a card picked up with the keyboard is not also the back key).
+    static void UseKey(KeyCode key)
+    {
+        down_.erase(key);
+        used_.insert(key);
+    }
     // Text typed this frame (UTF-8).
     static const std::string& InputString() { return typed_; }
     static Vector2 PointerPosition() { return pointer_; }
@@ -33,6 +40,7 @@ private:
     static inline std::set<KeyCode> held_;
     static inline std::set<KeyCode> down_;
     static inline std::set<KeyCode> up_;
+    static inline std::set<KeyCode> used_;
     static inline std::string typed_;
     static inline Vector2 pointer_;
     static inline std::set<int> pressedIds_;

@@ -21,10 +21,16 @@ enum class KeyCode {
     End,
     F1,
     F11,
-    Letter,  // any printable key; its text arrives as text input
+    Letter,  // any other printable key; its text arrives as text input
+    // Letter keys by their place on the keyboard, for shortcuts; typed text still arrives as text input.
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Control,  // either Ctrl key
+    Alt,      // either Alt key
+    Shift,    // either Shift key
 };
 
-// "Escape" (or "Back"), "Return" (or "Enter"), "Backspace", ...; KeyCode::None for an unknown name.
+// "Escape" (or "Back"), "Return" (or "Enter"), "Backspace", "A" ... "Z", "Control", ...; KeyCode::None for an
+// unknown name.
 KeyCode KeyCodeFromName(std::string_view name);
 std::string_view KeyCodeName(KeyCode key);
 

@@ -15,42 +15,33 @@
 namespace rt {
 
 namespace {
+struct KeyMapping {
+    SDL_Keycode sdl;
+    KeyCode key;
+};
+
+constexpr KeyMapping KEY_MAPPINGS[] = {
+    {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_TAB, KeyCode::Tab}, {SDLK_SPACE, KeyCode::Space}, {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right}, {SDLK_UP, KeyCode::Up}, {SDLK_DOWN, KeyCode::Down},
+    {SDLK_HOME, KeyCode::Home}, {SDLK_END, KeyCode::End}, {SDLK_F1, KeyCode::F1},
+    {SDLK_F11, KeyCode::F11}, {SDLK_LCTRL, KeyCode::Control}, {SDLK_RCTRL, KeyCode::Control},
+    {SDLK_LALT, KeyCode::Alt}, {SDLK_RALT, KeyCode::Alt}, {SDLK_LSHIFT, KeyCode::Shift},
+    {SDLK_RSHIFT, KeyCode::Shift},
+};
+
 KeyCode MapKey(SDL_Keycode key)
 {
-    switch (key) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        return KeyCode::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return KeyCode::Return;
-    case SDLK_BACKSPACE:
-        return KeyCode::Backspace;
-    case SDLK_DELETE:
-        return KeyCode::Delete;
-    case SDLK_TAB:
-        return KeyCode::Tab;
-    case SDLK_SPACE:
-        return KeyCode::Space;
-    case SDLK_LEFT:
-        return KeyCode::Left;
-    case SDLK_RIGHT:
-        return KeyCode::Right;
-    case SDLK_UP:
-        return KeyCode::Up;
-    case SDLK_DOWN:
-        return KeyCode::Down;
-    case SDLK_HOME:
-        return KeyCode::Home;
-    case SDLK_END:
-        return KeyCode::End;
-    case SDLK_F1:
-        return KeyCode::F1;
-    case SDLK_F11:
-        return KeyCode::F11;
-    default:
-        return key >= SDLK_SPACE && key < SDLK_DELETE ? KeyCode::Letter : KeyCode::None;
+    for (const KeyMapping& mapping : KEY_MAPPINGS) {
+        if (mapping.sdl == key) {
+            return mapping.key;
+        }
     }
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    }
+    return key >= SDLK_SPACE && key < SDLK_DELETE ? KeyCode::Letter : KeyCode::None;
 }
 // Without a display SDL falls back to a video driver that draws nowhere: a player would wait for a window that
 // never comes. Those drivers are only for someone who asks for them by name.
