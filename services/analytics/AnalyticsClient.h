@@ -52,6 +52,8 @@ public:
     void SendBatch();
     // Events in the log not yet delivered.
     std::size_t PendingEvents() const { return pending; }
+    // A batch is out and its answer not yet handled on the main thread.
+    bool BatchInFlight() const { return batchInFlight; }
 
 private:
     void StoreState() const;

@@ -159,7 +159,8 @@ TEST_F(AnalyticsClientTest, ABatchTheCollectorRefusedStaysForTheNextOne) {
     client.LogEvent("popup_20_show");
     client.SendBatch();
     ASSERT_TRUE(PumpUntil([&server] { return server.Received().size() == 1; }));
-    engine->StepFrames(5);
+    // The refusal reaches the main thread a moment after the server has sent it.
+    ASSERT_TRUE(PumpUntil([&client] { return !client.BatchInFlight(); }));
     client.LogEvent("popup_20_clicked");
     EXPECT_EQ(client.PendingEvents(), 2u);
     client.SendBatch();
