@@ -4,8 +4,11 @@
 #include "stats/StatsSettings.h"
 #include "view/board/CardImage.h"
 #include "view/board/ImageSettings.h"
+#include "runtime/Button.h"
 #include "runtime/Image.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -31,15 +34,57 @@ protected:
             ++count;
         return count;
     }
-    // Scrolls a window's list up, as a player drags it, until the row shows whole.
-    void Reveal(const std::string& row, const std::string& window = "SettingsScreen") {
-        for (int attempt = 0; attempt < 10; ++attempt) {
+    // Every row that takes a tap, below `object`.
+    template <class Visit>
+    static void ForEachRow(rt::GameObject* object, const Visit& visit) {
+        for (int i = 0; i < object->ChildCount(); ++i) {
+            rt::GameObject* child = object->Child(i);
+            if (!child->ActiveSelf())
+                continue;
+            if (child->GetComponent<rt::Button>() != nullptr)
+                visit(child);
+            ForEachRow(child, visit);
+        }
+    }
+
+    // Drags a window's list, as a player would, until the row shows whole: each time a row in view is dragged
+    // by the way the row still has to go (at most half the list's height).
+    void Reveal(const std::string& row) {
+        for (int attempt = 0; attempt < 12; ++attempt) {
             engine->Layout();
-            const rt::Rect view = Find("Viewport")->Transform().WorldRect();
-            const rt::Rect r = Find(row)->Transform().WorldRect();
-            if (r.y >= view.y && r.y + r.height <= view.y + view.height)
+            rt::GameObject* target = Find(row);
+            rt::GameObject* viewport = target->Parent()->Parent();
+            while (viewport != nullptr && viewport->Name() != "Viewport")
+                viewport = viewport->Parent();
+            ASSERT_NE(viewport, nullptr) << row << " is not in a list";
+            const rt::Rect view = viewport->Transform().WorldRect();
+            const rt::Rect r = target->Transform().WorldRect();
+            float needed = 0;
+            if (r.y < view.y)
+                needed = view.y - r.y + 20;
+            else if (r.y + r.height > view.y + view.height)
+                needed = (view.y + view.height) - (r.y + r.height) - 20;
+            else
                 return;
-            Run("drag Viewport \"" + window + " Back\"\nwait 1\n");
+            needed = std::clamp(needed, -view.height / 2, view.height / 2);
+            // The row nearest the middle of the list is the one taken.
+            rt::GameObject* grab = nullptr;
+            float best = view.height;
+            const float middle = view.y + view.height / 2;
+            ForEachRow(viewport, [&](rt::GameObject* candidate) {
+                const rt::Rect c = candidate->Transform().WorldRect();
+                const float distance = std::abs(c.y + c.height / 2 - middle);
+                if (c.y >= view.y && c.y + c.height <= view.y + view.height && distance < best) {
+                    best = distance;
+                    grab = candidate;
+                }
+            });
+            ASSERT_NE(grab, nullptr) << "no row in view";
+            const rt::Rect g = grab->Transform().WorldRect();
+            std::ostringstream line;
+            line << "drag \"" << grab->Name() << "\" " << g.x + g.width / 2 << ' ' << g.y + g.height / 2 + needed
+                 << "\nwait 1\n";
+            Run(line.str());
         }
         FAIL() << row << " never came into view";
     }
@@ -88,12 +133,16 @@ TEST_F(SettingsScreensTest, VegasAcceptedStartsAVegasGameAndCancelKeepsTheScorin
 TEST_F(SettingsScreensTest, ResettingTheCumulativeScoreZeroesTheRunningGameSoItsNextMoveAndItsEndKeepZero) {
     GameSettings& settings = GameSettings::Instance();
     settings.scoreComulativeVegasThree = 130;
-    Run("tap ButtonOptions\nwait 0.5\ntap \"Settings CumulativeVegas\"\nwait 0.5\ntap \"Dialog Ok\"\n");
+    Run("tap ButtonOptions\nwait 0.5\n");
+    Reveal("Settings CumulativeVegas");
+    Run("tap \"Settings CumulativeVegas\"\nwait 0.5\ntap \"Dialog Ok\"\n");
     Wait(DEAL_SECONDS);
     ASSERT_TRUE(settings.isCumulativeVegasSet);
     EXPECT_EQ(TextOf("TextScore"), "Score:130") << "a cumulative game starts from the stored total";
 
-    Run("tap ButtonOptions\nwait 0.5\ntap \"Settings Reset\"\nwait 0.5\n");
+    Run("tap ButtonOptions\nwait 0.5\n");
+    Reveal("Settings ResetScore");
+    Run("tap \"Settings Reset\"\nwait 0.5\n");
     EXPECT_EQ(TextOf("DialogTitle"), "RESET CUMULATIVE SCORE");
     Run("tap \"Dialog Ok\"\nwait 0.5\ntap \"SettingsScreen Back\"\nwait 0.5\n");
     EXPECT_EQ(settings.scoreComulativeVegasThree, 0);
