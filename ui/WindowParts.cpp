@@ -1,6 +1,8 @@
 #include "ui/WindowParts.h"
 
 #include "runtime/Button.h"
+#include "runtime/Canvas.h"
+#include "runtime/CanvasScaler.h"
 #include "runtime/GameObject.h"
 #include "runtime/HorizontalLayoutGroup.h"
 #include "runtime/Image.h"
@@ -75,6 +77,25 @@ rt::GameObject* WindowParts::ButtonRow(const std::string& name, rt::GameObject* 
     layout->spacing = WindowLook::BUTTON_SPACING;
     layout->childAlignment = rt::TextAnchor::MiddleCenter;
     return row;
+}
+
+rt::GameObject* WindowParts::ResultButton(const std::string& name, rt::GameObject* row, ResultButtonData data) {
+    rt::GameObject* button = ResultButtonPrefab().Instantiate(row);
+    button->SetName(name);
+    auto* initer = button->GetComponent<ResultButtonIniter>();
+    initer->data = std::move(data);
+    initer->Show();
+    return button;
+}
+
+rt::GameObject* WindowParts::KeptCanvas(const std::string& name, int sortingOrder) {
+    rt::GameObject* canvas = rt::GameObject::Create(name);
+    rt::GameObject::DontDestroyOnLoad(canvas);
+    canvas->AddComponent<rt::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = canvas->AddComponent<rt::CanvasScaler>();
+    scaler->SetReferenceResolution(WindowLook::REFERENCE_RESOLUTION);
+    scaler->SetMatchWidthOrHeight(WindowLook::MATCH_WIDTH_OR_HEIGHT);
+    return canvas;
 }
 
 rt::Text* WindowParts::ButtonLabel(rt::GameObject* button) {

@@ -5,6 +5,7 @@
 #include "runtime/Prefab.h"
 #include "runtime/TextAnchor.h"
 #include "runtime/Vector2.h"
+#include "ui/ResultButtonData.h"
 
 #include <functional>
 #include <string>
@@ -37,6 +38,10 @@ public:
     static rt::GameObject* ButtonRow(const std::string& name, rt::GameObject* panel, float fromBottom);
     // The template of a dialog or result button: a ResultButtonIniter with the three skins.
     static rt::Prefab ResultButtonPrefab();
+    // A dialog button made from that template under `row`, named `name`, showing `data`.
+    static rt::GameObject* ResultButton(const std::string& name, rt::GameObject* row, ResultButtonData data);
+    // A root canvas kept across scene loads, scaled like the windows, drawn above canvases of a lower order.
+    static rt::GameObject* KeptCanvas(const std::string& name, int sortingOrder);
     // A label that fits the button's face.
     static rt::Text* ButtonLabel(rt::GameObject* button);
 };

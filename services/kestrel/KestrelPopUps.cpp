@@ -1,27 +1,14 @@
 #include "services/kestrel/KestrelPopUps.h"
 
-#include "runtime/Canvas.h"
-#include "runtime/CanvasScaler.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/Text.h"
 #include "services/kestrel/ManagerKestrel.h"
-#include "ui/ResultButtonIniter.h"
 #include "ui/UIAnimation.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowParts.h"
 
 namespace {
-
-rt::GameObject* PopUpCanvas() {
-    rt::GameObject* canvas = rt::GameObject::Create(KestrelPopUps::CANVAS_NAME);
-    rt::GameObject::DontDestroyOnLoad(canvas);
-    canvas->AddComponent<rt::Canvas>()->SetSortingOrder(KestrelPopUps::SORTING_ORDER);
-    auto* scaler = canvas->AddComponent<rt::CanvasScaler>();
-    scaler->SetReferenceResolution(WindowLook::REFERENCE_RESOLUTION);
-    scaler->SetMatchWidthOrHeight(WindowLook::MATCH_WIDTH_OR_HEIGHT);
-    return canvas;
-}
 
 void FadeIn(rt::GameObject* object) {
     UIAnimation::Alpha(object, 0.0f, 1.0f, KestrelPopUps::APPEAR_SECONDS)->startOnFirstFrame = true;
@@ -49,14 +36,6 @@ rt::Prefab BalanceElement() {
     });
 }
 
-void AddButton(rt::GameObject* row, const char* name, ResultButtonData data) {
-    rt::GameObject* button = WindowParts::ResultButtonPrefab().Instantiate(row);
-    button->SetName(name);
-    auto* initer = button->GetComponent<ResultButtonIniter>();
-    initer->data = std::move(data);
-    initer->Show();
-}
-
 rt::GameObject* MinutesPopUp(rt::GameObject* canvas, ManagerKestrel* manager) {
     rt::GameObject* window = WindowParts::Window(KestrelPopUps::MINUTES_NAME, canvas);
     rt::Image* panel = WindowParts::Picture("PopUp20MinutesPanel", window, WindowLook::DIALOG_PICTURE,
@@ -71,11 +50,11 @@ rt::GameObject* MinutesPopUp(rt::GameObject* canvas, ManagerKestrel* manager) {
                                                  KestrelPopUps::BUTTONS_FROM_BOTTOM);
     rt::Ref<ManagerKestrel> owner = manager;
     rt::Ref<rt::GameObject> self = window;
-    AddButton(row, KestrelPopUps::LATER_BUTTON_NAME, ResultButtonData(KestrelPopUps::LATER_LABEL, 0, [self] {
+    WindowParts::ResultButton(KestrelPopUps::LATER_BUTTON_NAME, row, ResultButtonData(KestrelPopUps::LATER_LABEL, 0, [self] {
                   if (self)
                       self->SetActive(false);
               }));
-    AddButton(row, KestrelPopUps::OPEN_BUTTON_NAME, ResultButtonData(KestrelPopUps::OPEN_LABEL, 2, [owner, self] {
+    WindowParts::ResultButton(KestrelPopUps::OPEN_BUTTON_NAME, row, ResultButtonData(KestrelPopUps::OPEN_LABEL, 2, [owner, self] {
                   if (self)
                       self->SetActive(false);
                   if (owner)
@@ -97,7 +76,7 @@ ManagerKestrel* KestrelPopUps::Build() {
     if (rt::GameObject* existing = rt::GameObject::Find(ManagerKestrel::OBJECT_NAME))
         return existing->GetComponent<ManagerKestrel>();
     ManagerKestrel* manager = ManagerKestrel::Instance();
-    rt::GameObject* canvas = PopUpCanvas();
+    rt::GameObject* canvas = WindowParts::KeptCanvas(CANVAS_NAME, SORTING_ORDER);
     manager->popUpBalance = BalancePopUp(canvas);
     manager->balanceElement = BalanceElement();
     manager->popUp20Minutes = MinutesPopUp(canvas, manager);

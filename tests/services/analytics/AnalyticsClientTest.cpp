@@ -3,7 +3,7 @@
 #include "runtime/platform/WallClock.h"
 #include "services/analytics/AnalyticsClient.h"
 #include "tests/runtime/platform/TempFolder.h"
-#include "tests/services/ServicesFixture.h"
+#include "tests/services/support/OutsideFixture.h"
 #include "tests/services/support/LoopbackHttpsServer.h"
 
 #include <chrono>
@@ -17,18 +17,13 @@ using rt::platform::Json;
 
 // The client against a collector and a remote-configuration server on the loopback interface, over HTTPS with
 // the test's own authority as the only one trusted.
-class AnalyticsClientTest : public ServicesFixture {
+class AnalyticsClientTest : public OutsideFixture {
 protected:
-    static constexpr std::int64_t NOW = 1'700'000'000;
+    static constexpr std::int64_t NOW = START;
 
     void SetUp() override {
-        ServicesFixture::SetUp();
+        OutsideFixture::SetUp();
         rt::platform::HttpClient::ReplaceCurrent(std::make_unique<rt::platform::CurlHttpClient>());
-        rt::platform::WallClock::SetOverride(NOW);
-    }
-    void TearDown() override {
-        rt::platform::WallClock::SetOverride(std::nullopt);
-        ServicesFixture::TearDown();
     }
 
     AnalyticsClient::Options OptionsFor(const Server& server) {
@@ -39,18 +34,6 @@ protected:
         options.folder = folder.Path() / "analytics";
         options.installId = "install-42";
         return options;
-    }
-
-    template <class Condition>
-    bool PumpUntil(Condition done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            engine->StepFrames(1);
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
     }
 
     // Runs a fetch to its end and answers how it ended.

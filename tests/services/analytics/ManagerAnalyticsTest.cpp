@@ -1,16 +1,14 @@
 #include "persistence/ManagerSave.h"
 #include "services/analytics/FakeAnalyticsService.h"
 #include "services/analytics/ManagerAnalytics.h"
-#include "tests/services/ServicesFixture.h"
+#include "tests/services/support/OutsideFixture.h"
 
 namespace {
 
-class ManagerAnalyticsTest : public ServicesFixture {
+class ManagerAnalyticsTest : public OutsideFixture {
 protected:
     void SetUp() override {
-        ServicesFixture::SetUp();
-        ManagerSave::Unload();
-        ManagerSave::Init();
+        OutsideFixture::SetUp();
         auto owned = std::make_unique<FakeAnalyticsService>();
         service = owned.get();
         previous = ManagerAnalytics::ReplaceService(std::move(owned));
@@ -18,8 +16,7 @@ protected:
     void TearDown() override {
         engine.reset();
         ManagerAnalytics::ReplaceService(std::move(previous));
-        ManagerSave::Unload();
-        ServicesFixture::TearDown();
+        OutsideFixture::TearDown();
     }
 
     void Start() {

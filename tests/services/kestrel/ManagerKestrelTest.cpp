@@ -131,8 +131,7 @@ TEST_F(ManagerKestrelTest, TheWindowStillHoldsAfter2038) {
     EXPECT_EQ(ManagerSave::Kestrel20Reset(), AFTER_2038);
     ManagerSave::SetKestrel20Timer(12);
 
-    ManagerSave::Unload();
-    ManagerSave::Init();
+    Relaunch();
     rt::platform::WallClock::SetOverride(AFTER_2038 + 3600);
     ManagerKestrel::InitKestrel();
     EXPECT_EQ(ManagerSave::Kestrel20Timer(), 12);
