@@ -15,6 +15,7 @@ public:
     void RestartDailyChallenge() override;
     void FromSettingsToGame() override;
     void ResetRunningScore() override;
+    void PopUpReviewApp() override;
     std::vector<Picture> Backgrounds() override;
     std::vector<Picture> CardBacks() override;
     std::vector<std::string> CardFaceSets() override;

@@ -26,6 +26,7 @@
 #include "services/LoadingScene.h"
 #include "services/SoundButton.h"
 #include "services/SoundSettings.h"
+#include "services/review/RateUsController.h"
 #include "stats/StatsScreenBuilder.h"
 #include "stats/StatsSettings.h"
 #include "ui/BackScreen.h"
@@ -99,7 +100,7 @@ StageManager* Game(const BoardScene::Objects& board, HUDController* hud) {
     IMenuFlow::Replace(std::make_unique<MenuFlow>());
     ISettingsLinks::Replace(std::make_unique<SettingsLinks>());
     ICalendarFlow::Replace(std::make_unique<CalendarFlow>());
-    ContinueModeScene::Build(*manager, *board.board);
+    ContinueModeScene::Build(*manager, *board.board, [] { RateUsController::instance()->CheckRatePopUp(); });
     return manager;
 }
 

@@ -148,6 +148,12 @@ void ManagerKestrel::SetupAdvId() {
 }
 
 rt::Routine ManagerKestrel::RequestRoutine(std::string autho, bool displayPopup) {
+    if (url.empty()) {
+        // A build without the service's address: nothing to ask, the start-up's wait simply runs out.
+        Log::Write("KESTREL: no service address");
+        requestResult = REQUEST_ERROR;
+        co_return;
+    }
     HttpRequest request = HttpRequest::PostForm(PingAddress());
     request.headers = {{AUTHORIZATION_HEADER, autho}};
     request.timeoutSeconds = requestTimeoutSeconds;
