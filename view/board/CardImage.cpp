@@ -5,6 +5,7 @@
 #include "runtime/Image.h"
 #include "runtime/Text.h"
 #include "view/board/CardItem.h"
+#include "view/board/CardTemplate.h"
 #include "view/board/ImageSettings.h"
 
 namespace {
@@ -22,6 +23,14 @@ void CardImage::Start() {
     if (auto* card = gameObject->GetComponent<CardItem>()) {
         SetCard(card->Suit, card->Rank - 1);
     }
+}
+
+float CardImage::IndexStrip() {
+    const ImageSettings::CardFaceGroup& group =
+        ImageSettings::Instance().FaceGroup(GameSettings::Instance().visualCardFacesSet);
+    const float fontSize = group.rankFontSize > 0 ? static_cast<float>(group.rankFontSize)
+                                                  : static_cast<float>(CardTemplate::RANK_FONT_SIZE);
+    return CardTemplate::RankGlyphBottom(fontSize);
 }
 
 std::string CardImage::RankText(int rank) {
@@ -64,8 +73,20 @@ void CardImage::SetCard(int suit, int rank) {
         suitMain->gameObject->SetActive(true);
         suitMain->SetSprite(group.suitLarge.at(suitIndex));
     }
+    const float fontSize = group.rankFontSize > 0 ? static_cast<float>(group.rankFontSize)
+                                                  : static_cast<float>(CardTemplate::RANK_FONT_SIZE);
+    const float iconSide = group.suitIconSize > 0 ? group.suitIconSize : CardTemplate::ICON_SIZE.x;
+    const float rankBoxHeight = CardTemplate::RANK_BOX.y * fontSize / CardTemplate::RANK_FONT_SIZE;
     if (iconSuit) {
         iconSuit->SetSprite(group.suitLarge.at(suitIndex));
+        iconSuit->transform->SetSizeDelta({iconSide, iconSide});
+    }
+    const float rankTop = CardTemplate::RankBoxTop(fontSize);
+    if (indexSuit) {
+        indexSuit->SetSprite(group.suitLarge.at(suitIndex));
+        indexSuit->transform->SetSizeDelta({iconSide, iconSide});
+        indexSuit->transform->SetAnchoredPosition(
+            {CardTemplate::RANK_TOP_LEFT.x, -(rankTop + rankBoxHeight + CardTemplate::INDEX_SUIT_GAP)});
     }
     if (group.JQKIcons.size() == COURT_PICTURES && rank >= JACK && rank <= KING) {
         if (suitMain) {
@@ -84,10 +105,14 @@ void CardImage::SetCard(int suit, int rank) {
     }
     if (numberRank) {
         numberRank->SetFont(group.font);
+        numberRank->SetFontSize(static_cast<int>(fontSize));
+        numberRank->transform->SetSizeDelta(
+            {CardTemplate::CARD_SIZE.x - 2 * CardTemplate::RANK_TOP_LEFT.x, rankBoxHeight});
+        numberRank->transform->SetAnchoredPosition({CardTemplate::RANK_TOP_LEFT.x, -rankTop});
         numberRank->SetText(RankText(rank));
         numberRank->SetEnabled(true);
         numberRank->gameObject->SetActive(true);
-        numberRank->SetColor(suit == 0 || suit == 1 ? group.colorRed : group.colorBlack);
+        numberRank->SetColor(group.RankColor(suit));
     }
     if (suitName) {
         suitName->gameObject->SetActive(false);

@@ -20,6 +20,8 @@ public:
     rt::Ref<rt::Text> numberRank;
     rt::Ref<rt::Image> blankCard;
     rt::Ref<rt::Image> iconSuit;
+    // The suit under the rank, at the upper left.
+    rt::Ref<rt::Image> indexSuit;
     rt::Ref<rt::Image> suitMain;
     rt::Ref<rt::Image> jqkImage;
     std::array<std::string, 13> namesSuit{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
@@ -32,4 +34,7 @@ public:
 
     // The rank's text: "A", "2" ... "10", "J", "Q", "K".
     static std::string RankText(int rank);
+    // How far below its top a face-up card in a column must leave the next one so that the corner index of the
+    // selected style shows whole.
+    static float IndexStrip();
 };

@@ -1,5 +1,7 @@
 #include "view/board/CardItem.h"
 
+#include "view/board/CardImage.h"
+
 #include "persistence/GameSettings.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
@@ -138,6 +140,16 @@ bool CardItem::CanClick() {
 }
 
 float CardItem::OffSetChildCard(int length, bool close) {
+    const float step = ColumnStep(length, close);
+    if (close) {
+        return step;
+    }
+    // A face-up card leaves the next one room for the whole corner index of the style, however long the
+    // column.
+    return -std::max(std::fabs(step), CardImage::IndexStrip());
+}
+
+float CardItem::ColumnStep(int length, bool close) {
     const float ratio = SolitaireStageViewHelperClass::RatioResolution();
     const int limit = ratio > TALL_SCREEN_RATIO ? limitCardPortrait : limitCardLandSpace;
     const bool portrait = BoardLinks::IsVertical();

@@ -91,8 +91,11 @@ public:
     rt::Vector2 childOffsetOpened() const { return offsetForAllChildsOpened; }
     void setChildOffsetOpened(rt::Vector2 value) { offsetForAllChildsOpened = value; }
 
-    // The step below a card in a column of `length` objects; `close` selects the face-down step.
+    // The step below a card in a column of `length` objects; `close` selects the face-down step. A face-up step
+    // is never shorter than the selected style's corner index.
     static float OffSetChildCard(int length, bool close);
+    // The same from the screen's shape alone, whatever the style.
+    static float ColumnStep(int length, bool close);
 
     void attachListener(ICardItemActions* listener);
     void showSalute();

@@ -16,7 +16,7 @@ class ICardActions;
 class CardItemsDeck : public rt::Component {
 public:
     // The waste fan: the top three waste cards step this far to the right.
-    static constexpr float WASTE_FAN_STEP = 75.0f;
+    static constexpr float WASTE_FAN_STEP = 145.0f;
     static constexpr int WASTE_FAN_CARDS = 3;
 
     static CardItemsDeck* instance;

@@ -8,7 +8,6 @@
 namespace {
 // The preview shows a ten of diamonds, a queen of hearts and a king of clubs.
 constexpr std::array<const char*, 3> PREVIEW_RANKS{"10", "Q", "K"};
-constexpr std::size_t BLACK_PREVIEW = 2;
 } // namespace
 
 void CardShow::SetUpButton(std::function<void()> action) {
@@ -32,7 +31,8 @@ void CardShow::ModifiyCardShow(const ImageSettings::CardFaceGroup& group) {
     for (std::size_t k = 0; k < PREVIEW_RANKS.size(); ++k) {
         if (rt::Text* rank = cardNumbersTMP[k].Get()) {
             rank->SetFont(group.font);
-            rank->SetColor(k == BLACK_PREVIEW ? group.colorBlack : group.colorRed);
+            // The preview's cards are of suits 0, 1 and 2: inked as the board inks them.
+            rank->SetColor(group.RankColor(static_cast<int>(k)));
             rank->SetText(PREVIEW_RANKS[k]);
         }
         if (rt::Image* icon = cardTopIcons[k].Get()) {

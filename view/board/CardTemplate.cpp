@@ -101,6 +101,9 @@ rt::Image* CardTemplate::AddFace(rt::GameObject* root, CardImage* face) {
     face->numberRank = rank;
     face->iconSuit = Quiet<rt::Image>(Cornered("Suit Icon", faceObject, 1, ICON_TOP_RIGHT, ICON_SIZE));
     face->iconSuit->SetPreserveAspect(true);
+    face->indexSuit = Quiet<rt::Image>(
+        Cornered("Suit Index", faceObject, 0, {RANK_TOP_LEFT.x, RANK_TOP_LEFT.y + RANK_BOX.y + INDEX_SUIT_GAP}, ICON_SIZE));
+    face->indexSuit->SetPreserveAspect(true);
     face->suitName = Quiet<rt::Image>(Cornered("Suit Name", faceObject, 0, RANK_TOP_LEFT, ICON_SIZE));
     face->suitName->gameObject->SetActive(false);
     return faceImage;

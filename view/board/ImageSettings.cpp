@@ -93,6 +93,13 @@ ImageSettings::CardFaceGroup GroupOf(const Json& json,
     group.colorBlack = ColorOf(json.value("colorBlack", Json()), group.colorBlack);
     group.useIconColor = json.value("useIconColor", false);
     group.JQKIcons = PicturesOf(json, "JQKIcons", pictures);
+    if (auto found = json.find("suitColors"); found != json.end() && found->is_array()) {
+        for (const Json& colour : *found) {
+            group.suitColors.push_back(ColorOf(colour, group.colorBlack));
+        }
+    }
+    group.rankFontSize = json.value("rankFontSize", 0);
+    group.suitIconSize = json.value("suitIconSize", 0.0f);
     return group;
 }
 

@@ -32,6 +32,20 @@ public:
         rt::Color colorBlack{1, 1, 1, 1};
         bool useIconColor = false;
         std::vector<Picture> JQKIcons;
+        // The rank's ink per suit, for a style whose suits each have their own colour (four entries); without
+        // them red suits take colorRed and black ones colorBlack.
+        std::vector<rt::Color> suitColors;
+        // The corner index's size in card units: the rank's font size and the suit icons' side; 0 keeps the
+        // card template's.
+        int rankFontSize = 0;
+        float suitIconSize = 0;
+
+        rt::Color RankColor(int suit) const {
+            if (suitColors.size() == 4 && suit >= 0 && suit < 4) {
+                return suitColors[static_cast<std::size_t>(suit)];
+            }
+            return suit == 0 || suit == 1 ? colorRed : colorBlack;
+        }
     };
 
     static constexpr const char* ASSET_NAME = "ImageSettings.json";

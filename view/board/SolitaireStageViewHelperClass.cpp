@@ -481,6 +481,8 @@ void SolitaireStageViewHelperClass::ChangeCardFace() {
             face->SetCard(card->Suit, card->Rank - 1);
         }
     }
+    // The columns step as far as the new style's corner index needs.
+    SetDistanceBetweenCard(true);
 }
 
 // ---- Touch

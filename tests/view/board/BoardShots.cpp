@@ -96,6 +96,17 @@ void Spread(rt::Engine& engine, SolitaireStageViewHelperClass& board) {
 
 } // namespace
 
+// The deal, then six cards drawn face up onto the waste, which fans its top three.
+void FanWaste(rt::Engine& engine, SolitaireStageViewHelperClass& board) {
+    Deal(engine, board);
+    for (int i = 0; i < 6; ++i) {
+        CardItem* card = board.GetStockStack()->getChildestCard();
+        card->openCard(true);
+        board.MoveCard(card, board.GetDeckStack()->getChildestCard(), true, nullptr);
+        engine.StepSeconds(0.3);
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: board_shots OUTPUT_FOLDER\n";
@@ -119,6 +130,10 @@ int main(int argc, char** argv) {
              }
          }},
         {"landscape-deal", LANDSCAPE, 1, Deal},
+        {"portrait-four-colour-waste", PORTRAIT, 2, FanWaste},
+        {"landscape-four-colour-waste", LANDSCAPE, 2, FanWaste},
+        {"portrait-large-index-waste", PORTRAIT, 1, FanWaste},
+        {"landscape-large-index-waste", LANDSCAPE, 1, FanWaste},
         {"landscape-long-column", LANDSCAPE, 1,
          [](rt::Engine& engine, SolitaireStageViewHelperClass& board) {
              Deal(engine, board);

@@ -134,11 +134,13 @@ TEST_F(LandscapeFaces, TheIndexOfEveryCoveredCardShowsWholeAboveTheNextCardOfThe
         Place(id, Card(id - 1));
     }
     Settle(0.5);
-    ASSERT_NEAR(Card(19)->transform->LocalPosition().y, -44.55f, 0.01f);
 
     for (int style = CLASSIC; style <= FOUR_COLOUR; ++style) {
         Settings().visualCardFacesSet = style;
         board->ChangeCardFace();
+        Settle(0.5);
+        // The most compressed step, or the style's index if that needs more.
+        ASSERT_NEAR(Card(19)->transform->LocalPosition().y, -std::max(44.55f, CardImage::IndexStrip()), 0.01f);
         for (int id = 7; id <= 18; ++id) {
             CardImage* face = FaceOf(Card(id));
             const rt::Text& rank = *face->numberRank;
@@ -165,6 +167,65 @@ TEST_F(LandscapeFaces, TheIndexOfEveryCoveredCardShowsWholeAboveTheNextCardOfThe
 
             const rt::Rect icon = face->iconSuit->transform->WorldRect();
             EXPECT_GT(icon.y, nextTop) << "style " << style << ", card " << id;
+        }
+    }
+}
+
+// In the four-colour set each suit's rank takes the suit's own ink, so that clubs and spades (and diamonds and
+// hearts) tell apart in a fan; the two-colour sets ink by red and black.
+TEST_F(Faces, RanksTakeTheColourOfTheirSuitInTheFourColourSet) {
+    InitLoose();
+    const ImageSettings::CardFaceGroup& four = ImageSettings::Instance().FaceGroup(FOUR_COLOUR);
+    ASSERT_EQ(four.suitColors.size(), 4u);
+    CardImage* face = FaceOf(Card(1));
+    std::vector<rt::Color> inks;
+    for (int suit = 0; suit < 4; ++suit) {
+        Settings().visualCardFacesSet = FOUR_COLOUR;
+        face->SetCard(suit, 9);
+        EXPECT_EQ(face->numberRank->GetColor(), four.suitColors[static_cast<std::size_t>(suit)]) << suit;
+        inks.push_back(face->numberRank->GetColor());
+        Settings().visualCardFacesSet = CLASSIC;
+        face->SetCard(suit, 9);
+        const ImageSettings::CardFaceGroup& classic = ImageSettings::Instance().FaceGroup(CLASSIC);
+        EXPECT_EQ(face->numberRank->GetColor(), suit < 2 ? classic.colorRed : classic.colorBlack) << suit;
+    }
+    EXPECT_NE(inks[0], inks[1]);
+    EXPECT_NE(inks[2], inks[3]);
+}
+
+// The strip that a card fanned in the Draw 3 waste shows holds its rank, a ten's two digits included, and its
+// suit; in the large-index style the rank's capitals are at least a fifth of the card's height.
+TEST_F(Faces, AFannedWasteCardShowsRankAndSuitInItsStrip) {
+    constexpr float DIGIT_ADVANCE = 0.696f;
+    InitLoose();
+    // The tens of clubs and of hearts under a third card.
+    for (int id : {36, 23, 1}) {
+        Card(id)->openCard(true);
+        Place(id, Waste()->getChildestCard());
+    }
+    Settle(0.5);
+    for (int style = CLASSIC; style <= FOUR_COLOUR; ++style) {
+        Settings().visualCardFacesSet = style;
+        board->ChangeCardFace();
+        for (const auto& [id, above] : {std::pair{36, 23}, std::pair{23, 1}}) {
+            const CardImage* face = FaceOf(Card(id));
+            const rt::Rect card = Card(id)->transform->WorldRect();
+            const float stripRight = Card(above)->transform->WorldRect().x;
+            const float unit = card.height / CardTemplate::CARD_SIZE.y;
+            const rt::Text& rank = *face->numberRank;
+            ASSERT_EQ(rank.GetText(), "10");
+            const rt::Rect box = rank.transform->WorldRect();
+            EXPECT_LE(box.x + 2 * DIGIT_ADVANCE * static_cast<float>(rank.FontSize()) * unit, stripRight)
+                << "style " << style << ", card " << id;
+            const rt::Rect suit = face->indexSuit->transform->WorldRect();
+            EXPECT_TRUE(face->indexSuit->gameObject->ActiveInHierarchy());
+            EXPECT_EQ(face->indexSuit->GetSprite(), face->iconSuit->GetSprite());
+            EXPECT_GE(suit.x, card.x) << "style " << style;
+            EXPECT_LE(suit.x + suit.width, stripRight) << "style " << style;
+            EXPECT_GE(suit.y, card.y) << "style " << style;
+            if (style == LARGE_INDEX) {
+                EXPECT_GE(RANK_FONTS[1].glyphTop * static_cast<float>(rank.FontSize()) * unit, card.height / 5);
+            }
         }
     }
 }

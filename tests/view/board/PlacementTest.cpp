@@ -64,8 +64,8 @@ TEST_F(Placement, TheWasteFansItsTopThreeCardsAndOnlyTheTopOneTakesTouches) {
     Settle(0.5);
     EXPECT_EQ(Card(1)->transform->LocalPosition(), rt::Vector3(0, 0, 0));
     EXPECT_EQ(Card(2)->transform->LocalPosition(), rt::Vector3(0, 0, 0));
-    EXPECT_EQ(Card(3)->transform->LocalPosition(), rt::Vector3(75, 0, 0));
-    EXPECT_EQ(Card(4)->transform->LocalPosition(), rt::Vector3(75, 0, 0));
+    EXPECT_EQ(Card(3)->transform->LocalPosition(), rt::Vector3(CardItemsDeck::WASTE_FAN_STEP, 0, 0));
+    EXPECT_EQ(Card(4)->transform->LocalPosition(), rt::Vector3(CardItemsDeck::WASTE_FAN_STEP, 0, 0));
     for (int id : {1, 2, 3}) {
         EXPECT_FALSE(Card(id)->allowClick()) << id;
     }

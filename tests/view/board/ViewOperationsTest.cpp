@@ -161,7 +161,7 @@ TEST_F(ViewOperations,
     EXPECT_EQ(waste[0]->Id, 1);
     EXPECT_EQ(waste[2]->Id, 3);
     EXPECT_TRUE(waste[2]->isOppened);
-    EXPECT_EQ(waste[2]->transform->LocalPosition(), rt::Vector3(75, 0, 0));
+    EXPECT_EQ(waste[2]->transform->LocalPosition(), rt::Vector3(CardItemsDeck::WASTE_FAN_STEP, 0, 0));
     EXPECT_TRUE(waste[2]->allowClick());
     EXPECT_FALSE(waste[0]->allowClick());
 }
