@@ -220,6 +220,14 @@ TEST_F(CalendarScreenTest, ChoosingADayAndPlayingIt) {
     EXPECT_EQ(settings->calendarGameDay, 10);
     EXPECT_FALSE(manager->calendarScreen->ActiveSelf());
     EXPECT_TRUE(log.Contains("MANAGER ADS"));
+
+    // Play without a tap starts the day under the halo.
+    calls.clear();
+    Open();
+    screen->OnPlay();
+    EXPECT_EQ(calls.back(), "FromCalendarToGame");
+    EXPECT_EQ(settings->calendarGameDay, 15);
+    EXPECT_EQ(settings->calendarData[0], rt::platform::PreferenceStore::Current().GetString("15032026D1"));
 }
 
 // Closing the calendar over a running game gives that game back its own daily settings; with no game left
