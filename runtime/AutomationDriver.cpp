@@ -11,6 +11,7 @@
 #include "runtime/SceneManager.h"
 #include "runtime/SdlBackend.h"
 #include "runtime/Text.h"
+#include "runtime/WindowGeometry.h"
 #include "runtime/platform/DataFolder.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/PreferenceStore.h"
@@ -485,6 +486,7 @@ std::optional<AutomationDriver::Options> AutomationDriver::ParseArguments(const 
                  return false;
              }
              options.window = {static_cast<float>(w), static_cast<float>(h)};
+             options.windowGiven = true;
              return true;
          }}},
         {"--seed", {true, [&](const std::string& v) {
@@ -626,7 +628,11 @@ int AutomationDriver::Main(int argc, char** argv, const Game& game)
         if (options->headless) {
             backend = std::make_unique<HeadlessBackend>(options->window);
         } else {
-            backend = std::make_unique<SdlBackend>(game.title, options->window);
+            // A window of the size asked for opens as asked; otherwise where the player left it.
+            backend = std::make_unique<SdlBackend>(
+                game.title, options->window, true,
+                options->windowGiven ? std::filesystem::path()
+                                     : platform::DataFolder::Path() / WindowGeometry::FILE_NAME);
         }
         Engine engine(std::move(backend));
         // Without a font no text shows at all: better not to start.

@@ -33,6 +33,7 @@ public:
         bool headless = false;
         std::string dataDir;
         Vector2 window{540, 960};
+        bool windowGiven = false;
         std::optional<std::uint64_t> seed;
         std::string script;
         // The values of the game's own options by name ("" for a flag), only those given.

@@ -3,8 +3,10 @@
 #include "runtime/Engine.h"
 #include "runtime/Redraw.h"
 #include "runtime/SdlRenderTarget.h"
+#include "runtime/WindowGeometry.h"
 #include "runtime/platform/AssetFolder.h"
 #include "runtime/platform/AudioMixer.h"
+#include "runtime/platform/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -97,15 +99,27 @@ void SetWindowIcon(SDL_Window* window)
 }
 } // namespace
 
-SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAudio)
+SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAudio,
+                       std::filesystem::path geometryFile)
+    : geometryFile_(std::move(geometryFile))
 {
     RefuseWithoutDisplay();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
     }
     RefuseInvisibleWindow();
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), SDL_WINDOW_RESIZABLE);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const auto left = geometryFile_.empty() ? std::nullopt : WindowGeometry::Load(geometryFile_);
+    if (left) {
+        windowSize = {static_cast<float>(left->width), static_cast<float>(left->height)};
+        x = left->x;
+        y = left->y;
+        flags |= left->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(windowSize.x), static_cast<int>(windowSize.y),
+                               flags);
     if (window_ == nullptr) {
         throw std::runtime_error(std::string("window could not open: ") + SDL_GetError());
     }
@@ -126,6 +140,15 @@ SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAu
 
 SdlBackend::~SdlBackend()
 {
+    if (!geometryFile_.empty() && window_ != nullptr) {
+        WindowGeometry geometry;
+        geometry.fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_GetWindowPosition(window_, &geometry.x, &geometry.y);
+        SDL_GetWindowSize(window_, &geometry.width, &geometry.height);
+        if (!geometry.Save(geometryFile_)) {
+            platform::Log::Warn("WINDOW PLACE NOT SAVED: " + geometryFile_.string());
+        }
+    }
     target_.reset();
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
@@ -144,6 +167,21 @@ Vector2 SdlBackend::ScreenSize() const
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+float SdlBackend::PixelsPerPoint() const
+{
+    int points = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &points, &height);
+    return points > 0 ? ScreenSize().x / static_cast<float>(points) : 1.0f;
+}
+
+void SdlBackend::ToggleFullScreen()
+{
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    forceRedraw_ = true;
+}
+
 void SdlBackend::Resize(Vector2 size)
 {
     SDL_SetWindowSize(window_, static_cast<int>(size.x), static_cast<int>(size.y));
@@ -154,6 +192,8 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events)
 {
     const float height = ScreenSize().y;
     const Vector2 size = ScreenSize();
+    // Mouse positions come in window points; the canvas is laid out in drawable pixels.
+    const float scale = PixelsPerPoint();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
@@ -170,13 +210,13 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events)
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                 events.push_back(InputEvent::Pointer(
                     e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
-                    {static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)}, 0));
+                    {static_cast<float>(e.button.x) * scale, height - static_cast<float>(e.button.y) * scale}, 0));
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) {
                 events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerMove,
-                                                     {static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)}, 0));
+                                                     {static_cast<float>(e.motion.x) * scale, height - static_cast<float>(e.motion.y) * scale}, 0));
             }
             break;
         case SDL_FINGERDOWN:
@@ -193,13 +233,19 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events)
             int x = 0;
             int y = 0;
             SDL_GetMouseState(&x, &y);
-            InputEvent scroll = InputEvent::Pointer(InputEvent::Kind::Scroll, {static_cast<float>(x), height - static_cast<float>(y)});
+            InputEvent scroll = InputEvent::Pointer(InputEvent::Kind::Scroll,
+                                                    {static_cast<float>(x) * scale, height - static_cast<float>(y) * scale});
             scroll.scroll = e.wheel.preciseY;
             events.push_back(scroll);
             break;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (e.type == SDL_KEYDOWN && e.key.repeat == 0 &&
+                (e.key.keysym.sym == SDLK_F11 ||
+                 (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0))) {
+                ToggleFullScreen();
+            }
             if (e.key.repeat == 0) {
                 const KeyCode key = MapKey(e.key.keysym.sym);
                 if (key != KeyCode::None) {

@@ -3,6 +3,7 @@
 #include "runtime/Backend.h"
 #include "runtime/Color.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,11 +15,14 @@ namespace rt {
 class SdlRenderTarget;
 
 // A window with a GPU renderer (vsync on, software fallback), SDL events mapped to pointer and key events, and
-// the SDL2_mixer audio device for the platform's mixer. Frames are drawn only when something changed; between
+// the SDL2_mixer audio device for the platform's mixer. It draws at the drawable size, so a high-density screen
+// gets sharp cards; F11 or Alt+Enter switch full screen. Frames are drawn only when something changed; between
 // frames the loop sleeps in SDL_WaitEventTimeout, so input wakes it at once.
 class SdlBackend final : public Backend {
 public:
-    SdlBackend(const std::string& title, Vector2 windowSize, bool openAudio = true);
+    // With a geometry file the window opens where and as big as it was left, and is kept there when it closes.
+    SdlBackend(const std::string& title, Vector2 windowSize, bool openAudio = true,
+               std::filesystem::path geometryFile = {});
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
     ~SdlBackend() override;
@@ -43,6 +47,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderTarget> target_;
     bool forceRedraw_ = true;
+    std::filesystem::path geometryFile_;
+
+    void ToggleFullScreen();
+    // Window points to drawable pixels: more than 1 on a high-density screen.
+    float PixelsPerPoint() const;
 };
 
 } // namespace rt
