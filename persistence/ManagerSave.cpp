@@ -20,6 +20,17 @@ bool HoldsSeparator(std::string_view text) {
            text.find(PlayerVar::NAME_VALUE_SEPARATOR) != std::string_view::npos;
 }
 
+// Whether a variable would load back as itself. Besides a separator inside, a '|' ending the value runs into the
+// "||" after it, and a ':' ending the name into the "::" after it: either shifts the split by one character, so
+// the next variable or this value would load under a wrong name.
+bool LoadsBackAsItself(std::string_view name, std::string_view value) {
+    if (HoldsSeparator(name) || HoldsSeparator(value))
+        return false;
+    if (!value.empty() && value.back() == ManagerSave::VAR_SEPARATOR[0])
+        return false;
+    return name.empty() || name.back() != PlayerVar::NAME_VALUE_SEPARATOR[0];
+}
+
 // Every piece of `text` between occurrences of `separator`, empty pieces included.
 std::vector<std::string> SplitAll(const std::string& text, std::string_view separator) {
     std::vector<std::string> pieces;
@@ -137,7 +148,7 @@ void ManagerSave::SetInt(std::string_view _varName, int _value, bool _shouldSave
 
 void ManagerSave::SetString(std::string_view _varName, std::string_view _value, bool _shouldSave) {
     // The text has no escape: a separator inside would let the value forge other variables when loaded.
-    if (HoldsSeparator(_varName) || HoldsSeparator(_value)) {
+    if (!LoadsBackAsItself(_varName, _value)) {
         Log::Write("ManagerSave: value of " + std::string(_varName) + " holds a separator, not stored");
         return;
     }

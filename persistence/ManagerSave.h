@@ -28,8 +28,8 @@ public:
     static std::string GetString(std::string_view _varName, std::string_view _defaultValue);
     static void SetBool(std::string_view _varName, bool _value, bool _shouldSave);
     static void SetInt(std::string_view _varName, int _value, bool _shouldSave);
-    // A name or text holding "||" or "::" would split into other variables when loaded; it is refused
-    // (logged) and the stored value stays as it was.
+    // A name or text holding "||" or "::", a text ending in "|" or a name ending in ":" would split into other
+    // variables when loaded; it is refused (logged) and the stored value stays as it was.
     static void SetString(std::string_view _varName, std::string_view _value, bool _shouldSave);
 
     // The first variable of that name, or none.

@@ -111,18 +111,26 @@ TEST_F(ManagerSaveTest, TextWithASeparatorIsNotStored) {
     ManagerSave::Init();
     ManagerSave::SetInt("HintCount", 0, true);
     ManagerSave::SetKestrelID("good");
-    for (const char* hostile : {"x||HintCount::99", "x::y", "||"}) {
+    // A trailing '|' runs into the separator after it: "KestrelID::v|||HintCount::0" would load the hint
+    // allowance as "|HintCount".
+    for (const char* hostile : {"x||HintCount::99", "x::y", "||", "v|", "|"}) {
         SCOPED_TRACE(hostile);
         ManagerSave::SetKestrelID(hostile);
         EXPECT_EQ(ManagerSave::KestrelID(), "good");
     }
     ManagerSave::SetString("bad||name", "v", true);
     EXPECT_EQ(ManagerSave::GetVar("bad||name"), nullptr);
+    ManagerSave::SetString("name:", "v", true);
+    EXPECT_EQ(ManagerSave::GetVar("name:"), nullptr);
+    // Separator characters elsewhere load back as they were.
+    ManagerSave::SetString("note", ":a|b:|c:", true);
     EXPECT_TRUE(log.Contains("ManagerSave: value of KestrelID holds a separator, not stored"));
 
     Restart();
     EXPECT_EQ(ManagerSave::GetInt("HintCount", 0), 0);
     EXPECT_EQ(ManagerSave::KestrelID(), "good");
+    EXPECT_EQ(ManagerSave::GetString("note", ""), ":a|b:|c:");
+    EXPECT_EQ(ManagerSave::GetVar("|HintCount"), nullptr);
 }
 
 } // namespace
