@@ -13,6 +13,7 @@
 #include "app/StageGameStatus.h"
 #include "app/StageLayout.h"
 #include "app/StagePopUps.h"
+#include "app/StoreNotice.h"
 #include "app/WindowLinks.h"
 #include "calendar/CalendarScene.h"
 #include "game/DebugGame.h"
@@ -167,6 +168,7 @@ void StageScene::Build() {
     }
     LoadingOverlay();
     rt::GameObject::Create(KeyboardPlay::OBJECT_NAME)->AddComponent<KeyboardPlay>();
+    rt::GameObject::Create(StoreNotice::OBJECT_NAME)->AddComponent<StoreNotice>();
 }
 
 std::string StageScene::CheckLine() {

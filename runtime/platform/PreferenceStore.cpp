@@ -6,8 +6,8 @@
 #include "runtime/platform/DataFolder.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/MemoryPreferenceBacking.h"
+#include "runtime/platform/PreferenceOpener.h"
 #include "runtime/platform/ServiceSlot.h"
-#include "runtime/platform/SqlitePreferenceBacking.h"
 
 namespace rt::platform {
 
@@ -24,16 +24,14 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceBacking> backingToUse
     values = backing->Load();
 }
 
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceBacking> backingToUse, PreferenceBacking::Values loaded,
+                                 PreferenceCondition conditionFound)
+    : backing(std::move(backingToUse)), values(std::move(loaded)), condition(std::move(conditionFound)) {}
+
 PreferenceStore::~PreferenceStore() { Save(); }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenDefault() {
-    const auto file = DataFolder::PreferencesFile();
-    try {
-        return std::make_unique<PreferenceStore>(std::make_unique<SqlitePreferenceBacking>(file));
-    } catch (const std::exception& error) {
-        Log::Write(std::string("PREFERENCES NOT OPENED, KEPT IN MEMORY: ") + error.what());
-        return InMemory();
-    }
+    return PreferenceOpener::Open(DataFolder::Path(), DataFolder::PreferencesFile());
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
@@ -95,6 +93,11 @@ std::vector<std::string> PreferenceStore::Keys() const {
 
 bool PreferenceStore::Save() {
     if (!HasUnsavedChanges()) return true;
+    if (!condition.CanSave()) {
+        if (!toldNotSaved) Log::Write("PREFERENCES NOT SAVED: " + condition.reason);
+        toldNotSaved = true;
+        return false;
+    }
     try {
         backing->Commit(pendingClearAll, pending);
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/platform/PreferenceBacking.h"
+#include "runtime/platform/PreferenceCondition.h"
 
 namespace rt::platform {
 
@@ -21,12 +22,16 @@ namespace rt::platform {
 class PreferenceStore {
 public:
     explicit PreferenceStore(std::unique_ptr<PreferenceBacking> backing);
+    // A store on values already loaded from the backing; one whose condition cannot save never commits.
+    PreferenceStore(std::unique_ptr<PreferenceBacking> backing, PreferenceBacking::Values loaded,
+                    PreferenceCondition condition);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // A store on the SQLite file in the app's data folder; when that cannot be opened, says so in the log and
-    // keeps the values in memory for this run.
+    // A store on the SQLite file in the app's data folder, holding the folder's lock. A damaged file is kept aside
+    // under a time-stamped name and replaced by a fresh one holding every record that still reads; a file that
+    // cannot be written, or a folder another game process holds, is opened read-only. Condition() says which.
     static std::unique_ptr<PreferenceStore> OpenDefault();
     // A store whose values live only in memory.
     static std::unique_ptr<PreferenceStore> InMemory();
@@ -47,9 +52,14 @@ public:
     std::vector<std::string> Keys() const;
 
     // Commits the unsaved changes; true when they are on disk (or there were none). A failed save is logged and
-    // its changes stay pending for the next one.
+    // its changes stay pending for the next one. A store that cannot save keeps every change pending, says so
+    // in the log once and answers false.
     bool Save();
     bool HasUnsavedChanges() const;
+    const PreferenceCondition& Condition() const { return condition; }
+    // Whether the player has been told about the condition: once for each store, that is once a run.
+    bool ConditionTold() const { return conditionTold; }
+    void SetConditionTold() { conditionTold = true; }
 
 private:
     void Set(const std::string& key, PreferenceValue value);
@@ -58,6 +68,9 @@ private:
     PreferenceBacking::Values values;
     PreferenceBacking::Changes pending;
     bool pendingClearAll = false;
+    PreferenceCondition condition;
+    bool toldNotSaved = false;
+    bool conditionTold = false;
 };
 
 } // namespace rt::platform

@@ -202,4 +202,38 @@ TEST_F(ResumeTest, AStoredHintAllowanceComesBackAtTheNextStart) {
     ManagerSave::Unload();
 }
 
+// A damaged preference file costs at most what no longer reads: the player is told once, over the table, and
+// from then on the game saves as before.
+TEST_F(ResumeTest, ADamagedPreferenceFileIsReplacedWithOneNoticeAndTheGameSavesAgain) {
+    StartAndWaitLoaded();
+    ManagerSave::SetInt("HintCount", 2, true);
+    QuitGame();
+    ManagerSave::Unload();
+    // The process is gone: its store closed.
+    rt::platform::PreferenceStore::ReplaceCurrent(nullptr);
+    const std::filesystem::path file = dataDir / "preferences.sqlite3";
+    std::ofstream(file, std::ios::trunc) << "this is not a database, it was overwritten\n";
+
+    StartAndWaitLoaded();
+    rt::GameObject* dialog = Find("DialogScreen");
+    ASSERT_NE(dialog, nullptr) << "no notice";
+    EXPECT_EQ(TextOf("DialogTitle"), "DATA RECOVERED");
+    Wait(1);
+    Shot("damaged-preferences-notice");
+    Run("tap \"Dialog OK\"\nwait 1\n");
+    EXPECT_EQ(Find("DialogScreen"), nullptr);
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        copies += entry.path().filename().string().starts_with("preferences.sqlite3.damaged-");
+    EXPECT_EQ(copies, 1);
+    ManagerSave::SetInt("HintCount", 4, true);
+    QuitGame();
+    ManagerSave::Unload();
+
+    StartAndWaitLoaded();
+    EXPECT_EQ(Find("DialogScreen"), nullptr) << "told twice";
+    EXPECT_EQ(ManagerSave::GetInt("HintCount", -1), 4);
+    ManagerSave::Unload();
+}
+
 } // namespace

@@ -131,22 +131,6 @@ TEST(PreferenceStoreTest, FailedSaveIsLoggedAndKeptForTheNextSave) {
     EXPECT_EQ(backing->Committed().at("HintCount"), PreferenceValue(3));
 }
 
-TEST(PreferenceStoreTest, DefaultStoreFallsBackToMemoryWhenItsFileCannotBeOpened) {
-    TempFolder folder;
-    // A folder where the database file should be makes it impossible to open.
-    std::filesystem::create_directories(folder.Path() / "preferences.sqlite3");
-    DataFolder::SetOverride(folder.Path());
-    LogCapture log;
-    auto store = PreferenceStore::OpenDefault();
-    DataFolder::SetOverride(std::nullopt);
-
-    ASSERT_NE(store, nullptr);
-    store->SetInt("x", 1);
-    EXPECT_TRUE(store->Save());
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].rfind("PREFERENCES NOT OPENED, KEPT IN MEMORY: ", 0), 0u) << log.Lines()[0];
-}
-
 TEST(PreferenceStoreTest, CurrentStoreCanBeReplacedByATest) {
     auto previous = PreferenceStore::ReplaceCurrent(PreferenceStore::InMemory());
     PreferenceStore::Current().SetString("Name", "tester");
