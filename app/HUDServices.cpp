@@ -1,5 +1,7 @@
 #include "app/HUDServices.h"
 
+#include "app/RewardCoinMenuScene.h"
+#include "services/ads/RewardedVideo.h"
 #include "commands/CommandLinks.h"
 #include "commands/CommandListUpdater.h"
 #include "ui/PopUpManager.h"
@@ -17,8 +19,11 @@ void HUDServices::ShowManual() {
 }
 
 void HUDServices::ShowRewardedAd(std::function<void()> onSucceed) {
-    if (onSucceed)
-        onSucceed();
+    RewardedVideo::ShowOrNotify(std::move(onSucceed));
+}
+
+void HUDServices::ShowRewardMenu() {
+    RewardCoinMenuScene::Open();
 }
 
 void HUDServices::SetSolutionPause(bool pause) {

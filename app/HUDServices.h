@@ -2,8 +2,8 @@
 
 #include "view/hud/IHUDServices.h"
 
-// The table scene's services as the HUD reaches them. Until the ads manager exists, a rewarded ad pays out at
-// once.
+// The table scene's services as the HUD reaches them: a rewarded video comes from the ads manager (or a notice
+// says there is none).
 class HUDServices : public IHUDServices {
 public:
     void ShowStats() override;
@@ -14,4 +14,5 @@ public:
     void SetSolutionPace(int commandsPerTenFrames) override;
     void UpdateViewSettings() override;
     void ClearAllDataCard(bool reset) override;
+    void ShowRewardMenu() override;
 };

@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "app/LoaderScene.h"
 #include "app/SplashScene.h"
 #include "app/StageScene.h"
 #include "runtime/SceneManager.h"
@@ -10,6 +11,7 @@ static_assert(std::string_view(SceneRegistry::STAGE_SCENE) == SplashScreen::STAG
 
 void SceneRegistry::RegisterAll() {
     OutsideLoaderServices::Install();
+    rt::SceneManager::RegisterScene(LOADER_SCENE, LoaderScene::Build);
     rt::SceneManager::RegisterScene(SPLASH_SCENE, SplashScene::Build);
     rt::SceneManager::RegisterScene(STAGE_SCENE, StageScene::Build);
 }

@@ -4,10 +4,15 @@
 class SceneRegistry {
 public:
     static constexpr const char* TITLE = "Klondike Solitaire";
+    static constexpr const char* LOADER_SCENE = "Loader";
     static constexpr const char* SPLASH_SCENE = "Splash";
     static constexpr const char* STAGE_SCENE = "Stage";
-    // Until the loader scene with its services exists, the app opens on the splash.
-    static constexpr const char* FIRST_SCENE = SPLASH_SCENE;
+    // The loader brings the services up, then opens the splash (the configuration's scene name).
+    static constexpr const char* FIRST_SCENE = LOADER_SCENE;
+
+    // The game's own command-line options.
+    static constexpr const char* OPTION_REGION = "--region";
+    static constexpr const char* OPTION_AD_FILL = "--ad-fill";
 
     static void RegisterAll();
 };

@@ -1,28 +1,15 @@
 #include "app/SplashScene.h"
 
+#include "app/LoaderScene.h"
 #include "app/SceneParts.h"
 #include "app/SplashLayout.h"
 #include "persistence/ManagerSave.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/Sprite.h"
-#include "services/DontDestroy.h"
-#include "services/Settings.h"
 #include "services/SplashScreen.h"
 
 namespace {
-
-// The app's configuration; the privacy page, the ad key and units and the reward service's slug have no
-// values yet.
-constexpr const char* CONFIG_SCENE_NAME = "Splash";
-
-void EnsureSettings() {
-    if (rt::GameObject::Find(Settings::OBJECT_NAME) != nullptr)
-        return;
-    rt::GameObject* holder = rt::GameObject::Create(Settings::OBJECT_NAME);
-    holder->AddComponent<DontDestroy>();
-    holder->AddComponent<Settings>()->sceneName = CONFIG_SCENE_NAME;
-}
 
 void CardFan(rt::GameObject* canvas) {
     const auto back = rt::Sprite::FromAsset(SplashLayout::CARD_BACK);
@@ -42,7 +29,8 @@ void CardFan(rt::GameObject* canvas) {
 } // namespace
 
 void SplashScene::Build() {
-    EnsureSettings();
+    // Started on its own (tests, tools), the splash still has the configuration.
+    LoaderScene::EnsureSettings();
     // The services' stored values come first, as the loader's first step will bring them: without this the
     // first read of "HintCount" starts an empty list and the next save overwrites what was stored.
     ManagerSave::Init();

@@ -1,5 +1,6 @@
 #include "app/StageScene.h"
 
+#include "app/AdsLink.h"
 #include "app/BoardSound.h"
 #include "app/CalendarFlow.h"
 #include "app/GameSound.h"
@@ -8,6 +9,7 @@
 #include "app/KeyboardPlay.h"
 #include "app/MatchResumeLink.h"
 #include "app/MenuFlow.h"
+#include "app/RewardCoinMenuScene.h"
 #include "app/SceneParts.h"
 #include "app/SettingsLinks.h"
 #include "app/StageGameStatus.h"
@@ -16,6 +18,7 @@
 #include "app/StoreNotice.h"
 #include "app/WindowLinks.h"
 #include "calendar/CalendarScene.h"
+#include "commands/CommandLinks.h"
 #include "game/DebugGame.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
@@ -25,6 +28,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "services/LoadingScene.h"
+#include "services/ads/ManagerAds.h"
 #include "services/SoundButton.h"
 #include "services/SoundSettings.h"
 #include "services/review/RateUsController.h"
@@ -55,6 +59,7 @@ struct SceneLinks {
     StagePopUps popUps;
     HUDStage hudStage;
     HUDServices hudServices;
+    AdsLink ads;
 };
 
 SceneLinks& Links() {
@@ -101,7 +106,9 @@ StageManager* Game(const BoardScene::Objects& board, HUDController* hud) {
     IMenuFlow::Replace(std::make_unique<MenuFlow>());
     ISettingsLinks::Replace(std::make_unique<SettingsLinks>());
     ICalendarFlow::Replace(std::make_unique<CalendarFlow>());
-    ContinueModeScene::Build(*manager, *board.board, [] { RateUsController::instance()->CheckRatePopUp(); });
+    CommandLinks::SetManagerAds(&links.ads);
+    ContinueModeScene::Build(
+        *manager, *board.board, [] { RateUsController::instance()->CheckRatePopUp(); }, [] { ManagerAds::GameStart(); });
     return manager;
 }
 
@@ -155,6 +162,7 @@ void StageScene::Build() {
     AddButtonSounds(hud->gameObject->Root());
     StageManager* manager = Game(board, hud);
     MainMenuScene::Build();
+    RewardCoinMenuScene::Build();
     rt::GameObject* popUps = PopUpScene::Build();
     StatisticsWindow(popUps);
     CalendarScene::Build(*popUps->FindDescendant(PopUpManager::OBJECT_NAME)->GetComponent<PopUpManager>());

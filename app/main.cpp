@@ -1,9 +1,11 @@
+#include "app/AppConfig.h"
 #include "app/SceneRegistry.h"
 #include "app/StageScene.h"
 #include "calendar/DealResourceCheck.h"
 #include "engine/Utils.h"
 #include "persistence/LocalDate.h"
 #include "runtime/AutomationDriver.h"
+#include "runtime/platform/Device.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
                               "the local date the game sees (calendar, daily challenges), whatever the clock says");
     game.options.emplace_back(CHECK_OPTION, false, "",
                               "checks all along that the table and the rules agree; dump prints the count");
+    game.options.emplace_back(SceneRegistry::OPTION_REGION, true, "CC",
+                              "the device's region as two letters (DE, US...), in place of the one of the locale");
+    game.options.emplace_back(SceneRegistry::OPTION_AD_FILL, true, "MODE",
+                              "how the house ads answer: fill, no-fill, load-failure or display-failure");
     game.setup = [](const rt::AutomationDriver::Options& options) {
         // The rules engine draws deals and hints from its own generators: --seed fixes them too.
         if (options.seed) {
@@ -44,6 +50,10 @@ int main(int argc, char** argv) {
             StageScene::SetConsistencyCheck(true);
             rt::AutomationDriver::SetDumpNote(StageScene::CheckLine);
         }
+        if (const auto region = options.game.find(SceneRegistry::OPTION_REGION); region != options.game.end())
+            rt::platform::Device::SetRegionOverride(region->second);
+        if (const auto fill = options.game.find(SceneRegistry::OPTION_AD_FILL); fill != options.game.end())
+            AppConfig::SetHouseAdsFillOverride(fill->second);
         SceneRegistry::RegisterAll();
     };
     return rt::AutomationDriver::Main(argc, argv, game);

@@ -29,6 +29,7 @@ void SetShown(const rt::Ref<rt::GameObject>& panel, bool shown) {
 } // namespace
 
 void Loader::Awake() {
+    Log(LOG_START);
     rt::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
     wasCookie = false;
     SetShown(menuCookie, false);

@@ -28,6 +28,7 @@ public:
     // How long the consent layer has to report that it is ready before the ads start without consent.
     static constexpr float CONSENT_ANSWER_SECONDS = 5.0f;
     static constexpr const char* VAR_COOKIE = "cookie";
+    static constexpr const char* LOG_START = "LOADER: starting the services";
     static constexpr const char* TEMPLATE_ADS = "kJybLPwE3";
     static constexpr const char* TEMPLATE_ANALYTICS = "03cBnunaW01D-U";
 

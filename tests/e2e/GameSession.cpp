@@ -9,11 +9,14 @@
 #include "runtime/HeadlessBackend.h"
 #include "runtime/InputEvent.h"
 #include "runtime/Random.h"
+#include "runtime/SceneManager.h"
 #include "runtime/Text.h"
 #include "runtime/platform/AudioMixer.h"
 #include "runtime/platform/DataFolder.h"
 #include "runtime/platform/FakeHttpClient.h"
 #include "runtime/platform/SilentAudioMixer.h"
+#include "services/ads/ManagerAds.h"
+#include "services/adsdk/AdSdk.h"
 #include "view/board/CardItem.h"
 
 #include <algorithm>
@@ -38,6 +41,7 @@ rt::Vector2 Screen() {
     return SCREEN;
 }
 constexpr std::uint64_t SEED = 1;
+constexpr int LOADER_FRAMES = 6 * 60;
 constexpr int BASES[] = {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111};
 
 const CardItem* CardOn(const rt::GameObject* object) {
@@ -78,10 +82,17 @@ void GameSession::StartGame() {
     storeReplaced = true;
     GameSettings::SetInstance(nullptr);
     rt::Random::Seed(SEED);
+    // A new process has a new ad SDK and ads manager.
+    ManagerAds::ResetStatics();
+    AdSdk::ReplaceCurrent(nullptr);
     engine = std::make_unique<rt::Engine>(
         std::make_unique<rt::HeadlessBackend>(screen.x > 0 && screen.y > 0 ? screen : Screen()));
     SceneRegistry::RegisterAll();
     engine->LoadSceneNow(SceneRegistry::FIRST_SCENE);
+    // The loader brings the services up (a few seconds at most) before the game's first scene opens.
+    for (int frame = 0; frame < LOADER_FRAMES && rt::SceneManager::ActiveSceneName() == SceneRegistry::LOADER_SCENE;
+         ++frame)
+        engine->StepFrames(1);
 }
 
 void GameSession::QuitGame() {

@@ -26,6 +26,8 @@ protected:
     static constexpr int STOCK_ID = -100;
     static constexpr int MAX_DRAWS = 30;
     static constexpr const char* TAP_STOCK = "tap \"Card id: -100\"\nwait 0.5\n";
+    // A rewarded video (what Hint with no free hint left and Solve cost) watched to its end and closed.
+    static constexpr const char* WATCH_VIDEO = "wait 10.5\ntap HouseAdClose\nwait 0.5\n";
 
     void SetUp() override;
     void TearDown() override;

@@ -150,7 +150,8 @@ TEST_F(PlayThroughTest, AWonDailyChallengeShowsTheDailyResultMarksTheDayAndConti
 
 TEST_F(PlayThroughTest, SolutionPlaybackAtTripleSpeedEndsInTheDoneDialogAndRestartDealsTheSameCards) {
     const std::string dealt = Table();
-    Run("tap ButtonSolution\nwait 2\ntap ButtonX3Solution\n");
+    // The solution costs a rewarded video, watched to its end.
+    Run(std::string("tap ButtonSolution\n") + WATCH_VIDEO + "wait 1.5\ntap ButtonX3Solution\n");
     Shot("solution-playback");
     for (int second = 0; second < 600 && Find("Dialog Restart") == nullptr; ++second)
         Wait(1);

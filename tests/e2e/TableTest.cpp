@@ -110,8 +110,8 @@ TEST_F(TableTest, ATapBesideTheOpenMenuOnlyClosesIt) {
 // speed in force is lit on its button.
 TEST_F(TableTest, PlaybackAtTwoAndThreeTimesTakesAHalfAndAThirdOfTheTime) {
     const auto playback = [this](const char* speedButton) {
-        // The deal is laid out again first; the playback starts 1.6 s after the press.
-        Run("tap ButtonSolution\nwait 2\n");
+        // The solution costs a video; the deal is laid out again first, and the playback starts 1.6 s later.
+        Run(std::string("tap ButtonSolution\n") + WATCH_VIDEO + "wait 1.5\n");
         if (speedButton != nullptr)
             Run(std::string("tap ") + speedButton + "\n");
         const rt::GameObject* lit = Find(speedButton != nullptr ? speedButton : "ButtonPlaySolution");

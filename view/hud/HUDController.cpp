@@ -7,7 +7,7 @@
 #include "ui/PopUpWindow.h"
 #include "ui/ResourcesContainer.h"
 #include "runtime/platform/Log.h"
-#include "view/hud/HUDHintButton.h"
+#include "view/hud/HintScript.h"
 #include "view/hud/HUDLinks.h"
 #include "view/hud/HUDStyle.h"
 #include "view/hud/HideBottomPanelAnim.h"
@@ -81,7 +81,7 @@ void HUDController::Start()
     Show(hintAdsIconPort, false);
     Show(hintAdsIconLand, false);
     // The badge then shows what the stored allowance says.
-    HUDHintButton::RefreshHint();
+    HintScript::RefreshHint();
 }
 
 void HUDController::OnDestroy()
@@ -354,10 +354,16 @@ void HUDController::OnUndoPressed()
 void HUDController::OnHintsPressed()
 {
     HideMenu();
-    const int allowance = HUDHintButton::HintCount();
+    // Without a useful move the notice comes at once and nothing is charged: no stored hint, no video.
+    if (!HUDLinks::StageManager().HasHint()) {
+        ClickAnywhere();
+        ShowNoHints(true);
+        return;
+    }
+    const int allowance = HintScript::HintCount();
     if (allowance > 0) {
-        HUDHintButton::SetHintCount(allowance - 1);
-        HUDHintButton::RefreshHint();
+        HintScript::SetHintCount(allowance - 1);
+        HintScript::RefreshHint();
         HintNext();
     } else {
         rt::platform::Log::Write(LOG_REWARDED);

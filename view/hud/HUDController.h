@@ -32,6 +32,9 @@ class HUDController : public rt::Component,
                       public IBoardHud,
                       public SmartOrientation::IHUDLayout {
 public:
+    // The "+" on each hint button that opens the offer of free hints.
+    static constexpr const char* REWARD_BUTTON_NAME = "ButtonRewardCoin";
+
     // The controller, made from the HUD template on first use.
     static HUDController* instance();
     // The controller if one exists, without making one.

@@ -61,6 +61,10 @@ struct HUDStyle {
     static constexpr float STATUS_ROW_HEIGHT = 64;
     static constexpr float BADGE_SIZE = 46;
     static constexpr float BADGE_FONT = 28;
+    // Kept free at the bottom of both layouts for the banner ad (the ad SDK's banner is as tall).
+    static constexpr float BANNER_ROOM = 100;
+    // The "+" on the hint button that offers three hints for a video.
+    static constexpr float REWARD_BADGE_SIZE = 64;
     static constexpr float MENU_WIDTH = 560;
     static constexpr float MENU_ENTRY_HEIGHT = 100;
     static constexpr float MENU_PADDING = 18;

@@ -8,7 +8,9 @@
 #include "runtime/Sprite.h"
 #include "runtime/Text.h"
 #include "view/hud/HUDController.h"
-#include "view/hud/HUDHintButton.h"
+#include "view/hud/HUDLinks.h"
+#include "view/hud/IHUDServices.h"
+#include "view/hud/HintScript.h"
 #include "ui/PopUpButton.h"
 #include "ui/PopUpWindow.h"
 #include "view/hud/HUDStyle.h"
@@ -120,13 +122,19 @@ void HintBadges(rt::Button* hint, const HUDStyle::Layout& s)
 {
     const Vector2 corner{s.iconSize / 2, -s.iconTop + HUDStyle::BADGE_SIZE / 4};
     const Vector2 size{HUDStyle::BADGE_SIZE, HUDStyle::BADGE_SIZE};
-    GameObject* ad = Box(HUDHintButton::AD_ICON_NAME, hint->gameObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, corner, size);
+    GameObject* ad = Box(HintScript::AD_ICON_NAME, hint->gameObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, corner, size);
     Picture(ad, "hud/ad-badge.svg")->SetRaycastTarget(false);
-    GameObject* count = Box(HUDHintButton::COUNT_NAME, hint->gameObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, corner, size);
+    GameObject* count = Box(HintScript::COUNT_NAME, hint->gameObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, corner, size);
     Picture(count, "hud/count-badge.svg")->SetRaycastTarget(false);
-    Label(Stretch(HUDHintButton::COUNT_TEXT_NAME, count), "0", HUDStyle::BADGE_FONT, HUDStyle::BADGE_TEXT);
+    Label(Stretch(HintScript::COUNT_TEXT_NAME, count), "0", HUDStyle::BADGE_FONT, HUDStyle::BADGE_TEXT);
     count->SetActive(false);
-    hint->gameObject->AddComponent<HUDHintButton>();
+    hint->gameObject->AddComponent<HintScript>();
+
+    // Opposite the count: opens the offer of three hints for a watched video.
+    const Vector2 rewardCorner{-s.iconSize / 2, -s.iconTop + HUDStyle::REWARD_BADGE_SIZE / 4};
+    GameObject* reward = Box(HUDController::REWARD_BUTTON_NAME, hint->gameObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
+                             rewardCorner, {HUDStyle::REWARD_BADGE_SIZE, HUDStyle::REWARD_BADGE_SIZE});
+    MakeButton(reward, Picture(reward, "hud/reward-badge.svg"), [] { HUDLinks::Services().ShowRewardMenu(); });
 }
 
 GameObject* PillButton(GameObject* parent, const char* name, const char* picture, const char* text, Vector2 position,
@@ -281,12 +289,16 @@ LayoutParts BuildLayout(const char* name, GameObject* hudObject, const HUDStyle:
 {
     LayoutParts parts{};
     parts.root = Stretch(name, hudObject);
-    // Clear of the screen's cut-outs; no banner room while the game shows no banner.
-    parts.root->AddComponent<AdjustRectTransformForSafeArea>();
+    // Clear of the screen's cut-outs, and of the banner ad along the bottom edge.
+    auto* safeArea = parts.root->AddComponent<AdjustRectTransformForSafeArea>();
+    safeArea->adjustForBannerAd = true;
+    safeArea->bannerHeightMobile = HUDStyle::BANNER_ROOM;
+    safeArea->bannerHeightLarge2 = HUDStyle::BANNER_ROOM;
+    safeArea->bannerHeightTable = HUDStyle::BANNER_ROOM;
     parts.top = TopPanel(parts.root, s, hud);
     hud->noHintsDetected.push_back(NoHintsNotice(parts.root, s, hud));
     parts.panel = BottomPanel(parts.root, s, hud);
-    parts.adIcon = parts.root->FindDescendant(HUDHintButton::AD_ICON_NAME);
+    parts.adIcon = parts.root->FindDescendant(HintScript::AD_ICON_NAME);
     return parts;
 }
 
@@ -348,8 +360,11 @@ GameObject* HUDTemplate::Build(GameObject* parent)
     // The partial catcher leaves the bottom panel free, so the playback controls stay usable under it.
     const auto trigger = [hud] { hud->triggerClick(); };
     GameObject* less = Stretch("TriggerLess", canvas);
-    GameObject* lessPortrait = Catcher("TriggerLessPortrait", less, HUDStyle::PORTRAIT.bottomPanelHeight, trigger);
-    GameObject* lessLandscape = Catcher("TriggerLessLandscape", less, HUDStyle::LANDSCAPE.bottomPanelHeight, trigger);
+    // Above the banner's room too: the bottom panel sits on it.
+    GameObject* lessPortrait =
+        Catcher("TriggerLessPortrait", less, HUDStyle::PORTRAIT.bottomPanelHeight + HUDStyle::BANNER_ROOM, trigger);
+    GameObject* lessLandscape =
+        Catcher("TriggerLessLandscape", less, HUDStyle::LANDSCAPE.bottomPanelHeight + HUDStyle::BANNER_ROOM, trigger);
     less->SetActive(false);
     GameObject* full = Catcher("TriggerFull", canvas, 0, trigger);
     full->SetActive(false);

@@ -20,6 +20,8 @@ public:
     // How many commands of the playing list start in each ten frames: 1, 2 or 3 for the playback speeds.
     virtual void SetSolutionPace(int /*commandsPerTenFrames*/) {}
     virtual void UpdateViewSettings() = 0;
+    // Opens the offer of free hints for a watched video ("RewardCoinMenu"); nothing where there is none.
+    virtual void ShowRewardMenu() {}
     // Forgets the saved match; with reset its deal too.
     virtual void ClearAllDataCard(bool reset) = 0;
 };

@@ -1,7 +1,8 @@
 #include "HUDFixture.h"
 
 #include "runtime/Button.h"
-#include "view/hud/HUDHintButton.h"
+#include "view/hud/HUDStyle.h"
+#include "view/hud/HintScript.h"
 #include "ui/PopUpButton.h"
 #include "ui/PopUpWindow.h"
 #include "view/hud/HideBottomPanelAnim.h"
@@ -120,11 +121,11 @@ TEST_F(HUDControllerTest, MenuEntriesChooseTheDealKind)
 TEST_F(HUDControllerTest, StoredHintsAreSpentBeforeRewardedAds)
 {
     StartHUD();
-    HUDHintButton::SetHintCount(2);
+    HintScript::SetHintCount(2);
     for (int press = 0; press < 3; ++press) {
         Tap("ButtonHint");
     }
-    EXPECT_EQ(HUDHintButton::HintCount(), 0);
+    EXPECT_EQ(HintScript::HintCount(), 0);
     EXPECT_EQ(services.calls, Calls{"RewardedAd"});
     EXPECT_TRUE(log.Contains("MANAGER ADS REWARDED"));
     EXPECT_EQ(std::count(stage.calls.begin(), stage.calls.end(), "Hints"), 3);
@@ -134,15 +135,15 @@ TEST_F(HUDControllerTest, StoredHintsAreSpentBeforeRewardedAds)
     stage.calls.clear();
     Tap("ButtonHint");
     EXPECT_EQ(stage.calls, Calls{});
-    EXPECT_EQ(HUDHintButton::HintCount(), 0);
+    EXPECT_EQ(HintScript::HintCount(), 0);
 }
 
 TEST_F(HUDControllerTest, HintBadgeFollowsTheAllowance)
 {
-    HUDHintButton::SetHintCount(1);
+    HintScript::SetHintCount(1);
     StartHUD();
-    rt::GameObject* ad = Named("ButtonHint")->FindDescendant(HUDHintButton::AD_ICON_NAME);
-    rt::GameObject* count = Named("ButtonHint")->FindDescendant(HUDHintButton::COUNT_NAME);
+    rt::GameObject* ad = Named("ButtonHint")->FindDescendant(HintScript::AD_ICON_NAME);
+    rt::GameObject* count = Named("ButtonHint")->FindDescendant(HintScript::COUNT_NAME);
     EXPECT_FALSE(ad->ActiveSelf());
     EXPECT_TRUE(count->ActiveSelf());
     EXPECT_EQ(count->GetComponentInChildren<rt::Text>(true)->GetText(), "1");
@@ -151,13 +152,13 @@ TEST_F(HUDControllerTest, HintBadgeFollowsTheAllowance)
     EXPECT_FALSE(count->ActiveSelf());
 }
 
-TEST_F(HUDControllerTest, HintWithoutUsefulMoveSpendsOneAndShowsTheNotice)
+TEST_F(HUDControllerTest, HintWithoutUsefulMoveChargesNothingAndShowsTheNotice)
 {
     StartHUD();
-    HUDHintButton::SetHintCount(2);
+    HintScript::SetHintCount(2);
     stage.hasHint = false;
     Tap("ButtonHint");
-    EXPECT_EQ(HUDHintButton::HintCount(), 1);
+    EXPECT_EQ(HintScript::HintCount(), 2);
     EXPECT_EQ(stage.calls, Calls{"ClickAnywhere"});
     ASSERT_EQ(hud->noHintsDetected.size(), 2u);
     for (const auto& notice : hud->noHintsDetected) {
@@ -168,11 +169,22 @@ TEST_F(HUDControllerTest, HintWithoutUsefulMoveSpendsOneAndShowsTheNotice)
     for (const auto& notice : hud->noHintsDetected) {
         EXPECT_FALSE(notice->ActiveSelf());
     }
-    // Any other HUD button takes the notice down too.
+    // With no free hint left no video is asked for either.
+    HintScript::SetHintCount(0);
     Tap("ButtonHint");
+    EXPECT_EQ(services.calls, Calls{});
+    // Any other HUD button takes the notice down too.
     ASSERT_TRUE(hud->noHintsDetected[0]->ActiveSelf());
     Tap("ButtonUndo");
     EXPECT_FALSE(hud->noHintsDetected[0]->ActiveSelf());
+}
+
+TEST_F(HUDControllerTest, ThePlusOnTheHintButtonOpensTheFreeHintsOffer)
+{
+    StartHUD();
+    Tap(HUDController::REWARD_BUTTON_NAME);
+    EXPECT_EQ(services.calls, Calls{"RewardMenu"});
+    EXPECT_EQ(std::count(stage.calls.begin(), stage.calls.end(), "Hints"), 0);
 }
 
 TEST_F(HUDControllerTest, AutoCompleteButtonRespectsTheSetting)
@@ -352,7 +364,7 @@ TEST_F(BottomPanelTest, OpeningWhileInactiveSnapsOpenAfterItBecomesActive)
     EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
 }
 
-TEST_F(HUDControllerTest, LayoutsKeepClearOfTheScreenCutOut)
+TEST_F(HUDControllerTest, LayoutsKeepClearOfTheScreenCutOutAndOfTheBanner)
 {
     engine = std::make_unique<rt::Engine>([] {
         auto backend = std::make_unique<rt::HeadlessBackend>(rt::Vector2{1080, 1920});
@@ -362,7 +374,7 @@ TEST_F(HUDControllerTest, LayoutsKeepClearOfTheScreenCutOut)
     hud = HUDController::instance();
     engine->StepFrames(2);
     EXPECT_FLOAT_EQ(hud->portraitLayout->Transform().OffsetMax().y, -40);
-    EXPECT_FLOAT_EQ(hud->portraitLayout->Transform().OffsetMin().y, 40);
+    EXPECT_FLOAT_EQ(hud->portraitLayout->Transform().OffsetMin().y, 40 + HUDStyle::BANNER_ROOM);
 }
 
 } // namespace

@@ -66,6 +66,7 @@ public:
     void SetSolutionPace(int value) override { pace = value; }
     void UpdateViewSettings() override { calls.push_back("UpdateViewSettings"); }
     void ClearAllDataCard(bool reset) override { calls.push_back(reset ? "ClearAll(true)" : "ClearAll(false)"); }
+    void ShowRewardMenu() override { calls.push_back("RewardMenu"); }
 
     std::vector<std::string> calls;
     bool adPaysOut = true;

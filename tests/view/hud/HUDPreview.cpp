@@ -10,7 +10,7 @@
 #include "runtime/Sprite.h"
 #include "runtime/platform/PreferenceStore.h"
 #include "view/hud/HUDController.h"
-#include "view/hud/HUDHintButton.h"
+#include "view/hud/HintScript.h"
 
 #include <iostream>
 #include <memory>
@@ -53,7 +53,7 @@ int Render(const std::string& folder, rt::Vector2 size, const char* orientation,
     GameSettings& settings = GameSettings::Instance();
     settings.isAutoCompleteSet = true;
     settings.randomDeal = true;
-    HUDHintButton::SetHintCount(shot.prepare == NoHint ? 1 : 3);
+    HintScript::SetHintCount(shot.prepare == NoHint ? 1 : 3);
 
     const bool portrait = size.y >= size.x;
     rt::GameObject* table = rt::GameObject::Create("Table");
