@@ -63,6 +63,11 @@ void OutsideLoaderServices::TryCallReview() {
 }
 
 void OutsideLoaderServices::Install() {
+    // As a new run starts: the configuration read again, the services' state as at launch.
+    ServiceConfig::Reset();
+    ManagerKestrel::ResetState();
+    ManagerAnalytics::ReplaceService(nullptr);
+    ManagerHaptics::Reset();
     LoaderServices::ReplaceCurrent(std::make_unique<OutsideLoaderServices>());
     ManagerAds::isKestrelHook = [] { return ManagerKestrel::IsKestrel(); };
     ManagerAds::callApiHook = [] { ManagerKestrel::CallApi(); };

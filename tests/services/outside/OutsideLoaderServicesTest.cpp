@@ -21,7 +21,7 @@ class OutsideLoaderServicesTest : public OutsideFixture {
 protected:
     void SetUp() override {
         OutsideFixture::SetUp();
-        ManagerKestrel::ResetState();
+        OutsideLoaderServices::Install();
         auto owned = std::make_unique<rt::platform::FakeHttpClient>();
         http = owned.get();
         rt::platform::HttpClient::ReplaceCurrent(std::move(owned));
@@ -31,7 +31,6 @@ protected:
         config.gameSlug = "klondike";
         ServiceConfig::SetCurrent(config);
         rt::GameObject::Create(Settings::OBJECT_NAME)->AddComponent<Settings>();
-        OutsideLoaderServices::Install();
     }
     void TearDown() override {
         engine.reset();
