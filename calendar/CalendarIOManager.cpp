@@ -76,7 +76,7 @@ CalendarIOManager::DealTexts CalendarIOManager::GetDayChallenge(int day, int mon
         if (DealParses(stored))
             return stored;
         // A broken deal would deal a broken table every time the date is opened.
-        Log::Write("Daily deal " + base + " can't be read, a new one is chosen");
+        Log::Warn("Daily deal " + base + " can't be read, a new one is chosen");
     }
     DealTexts deal = deals(GameSettings::Instance().isOneCardSet);
     store.SetString(deckKey, deal[0]);

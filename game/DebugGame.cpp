@@ -42,7 +42,7 @@ void DebugGame::StartUnitTests() {
     CountCardsTest();
     const int matched = MachedCardsCount();
     if (matched < CARD_COUNT) {
-        rt::platform::Log::Write("DEBUG: Mached Cards Test Error: matched count " + std::to_string(matched));
+        rt::platform::Log::Warn("DEBUG: Mached Cards Test Error: matched count " + std::to_string(matched));
     }
 }
 
@@ -73,6 +73,6 @@ int DebugGame::MachedCardsCount() const {
 bool DebugGame::IsCardsEqual(const SolitaireEngine::IDebugCardInfo& card1,
                              const SolitaireEngine::IDebugCardInfo& card2) {
     if (card1 == card2) return true;
-    rt::platform::Log::Write("Cards not equal: \nView:   " + card1.ToString() + "\nLogic: " + card2.ToString());
+    rt::platform::Log::Warn("Cards not equal: \nView:   " + card1.ToString() + "\nLogic: " + card2.ToString());
     return false;
 }

@@ -138,7 +138,7 @@ bool ContinueModeGame::ReadSavedMatch() {
         return true;
     } catch (const rt::platform::Json::exception& error) {
         // A damaged record cannot be rebuilt; the match is forgotten and a new deal begins.
-        rt::platform::Log::Write(std::string("SAVED MATCH UNREADABLE: ") + error.what());
+        rt::platform::Log::Warn(std::string("SAVED MATCH UNREADABLE: ") + error.what());
         dataUserClickCard.dataCardResumes.clear();
         dataInMatch.clear();
         statusInMatch = {};
@@ -193,11 +193,11 @@ bool ContinueModeGame::ReplaySteps() {
             stage.CreateCommand(step.id, step.bestPlaceId, step.parentID, CommandCase(step), step.isOpen);
         }
     } catch (const std::exception& error) {
-        rt::platform::Log::Write(std::string("SAVED MATCH UNREADABLE: ") + error.what());
+        rt::platform::Log::Warn(std::string("SAVED MATCH UNREADABLE: ") + error.what());
         return false;
     }
     if (!stage.EngineMatches(dataInMatch)) {
-        rt::platform::Log::Write("SAVED MATCH UNREADABLE: its steps do not lead to its table");
+        rt::platform::Log::Warn("SAVED MATCH UNREADABLE: its steps do not lead to its table");
         return false;
     }
     return true;

@@ -126,7 +126,7 @@ void GameProgress::InitCalendarPref() {
         start = ParseDateText(store.GetString(KEY_START_CALENDAR_DATE));
         // A damaged date would leave the calendar without a start; it is made again as on a first run.
         if (!start)
-            Log::Write("StartCallendarDate can't be read, creating it again");
+            Log::Warn("StartCallendarDate can't be read, creating it again");
     }
     if (!start) {
         const std::string text = StartDateText(today());
@@ -150,7 +150,7 @@ void GameProgress::Clear() {
         std::error_code removeError;
         std::filesystem::remove_all(entry.path(), removeError);
         if (removeError)
-            Log::Write("Can't delete " + entry.path().string() + ": " + removeError.message());
+            Log::Warn("Can't delete " + entry.path().string() + ": " + removeError.message());
     }
 
     InitPlayerPref();

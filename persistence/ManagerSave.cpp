@@ -149,7 +149,7 @@ void ManagerSave::SetInt(std::string_view _varName, int _value, bool _shouldSave
 void ManagerSave::SetString(std::string_view _varName, std::string_view _value, bool _shouldSave) {
     // The text has no escape: a separator inside would let the value forge other variables when loaded.
     if (!LoadsBackAsItself(_varName, _value)) {
-        Log::Write("ManagerSave: value of " + std::string(_varName) + " holds a separator, not stored");
+        Log::Warn("ManagerSave: value of " + std::string(_varName) + " holds a separator, not stored");
         return;
     }
     PlayerVar* var = nullptr;

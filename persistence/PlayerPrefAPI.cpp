@@ -60,7 +60,7 @@ void PlayerPrefAPI::Get() {
     if (!data) {
         // A damaged record must not leave the game half-configured: start from the defaults, as on a first
         // run.
-        Log::Write("SETTING DATA CAN'T BE READ, DEFAULTS APPLIED");
+        Log::Warn("SETTING DATA CAN'T BE READ, DEFAULTS APPLIED");
         ApplyDefaultGameSettings();
         return;
     }

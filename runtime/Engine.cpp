@@ -68,7 +68,8 @@ void Engine::Log(const std::string& line) const
     if (logSink_) {
         logSink_(line);
     } else {
-        platform::Log::Write(line);
+        // The engine only logs what went wrong (a routine that threw, a scene or a sprite missing).
+        platform::Log::Warn(line);
     }
 }
 

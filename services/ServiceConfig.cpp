@@ -24,11 +24,11 @@ void Overlay(const std::string& text, const std::string& origin, ServiceConfig& 
     try {
         json = Json::parse(text);
     } catch (const Json::exception& error) {
-        Log::Write("SERVICE CONFIG UNREADABLE (" + origin + "): " + error.what());
+        Log::Warn("SERVICE CONFIG UNREADABLE (" + origin + "): " + error.what());
         return;
     }
     if (!json.is_object()) {
-        Log::Write("SERVICE CONFIG UNREADABLE (" + origin + "): not an object");
+        Log::Warn("SERVICE CONFIG UNREADABLE (" + origin + "): not an object");
         return;
     }
     ReadMember(json, "kestrelApi", config.kestrelApi);

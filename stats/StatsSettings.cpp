@@ -102,7 +102,7 @@ void StatsSettings::Load() {
         statsData = data;
     } catch (const rt::platform::Json::exception&) {
         // A damaged record would stop the game scene on every start; fresh statistics keep it playable.
-        Log::Write("StatsGame can't be read, statistics reset");
+        Log::Warn("StatsGame can't be read, statistics reset");
         ResetAllStats();
     }
 }

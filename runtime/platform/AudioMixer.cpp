@@ -23,7 +23,7 @@ std::unique_ptr<AudioMixer> AudioMixer::OpenDevice() {
     try {
         return std::make_unique<SdlAudioMixer>();
     } catch (const std::exception& error) {
-        Log::Write(std::string("AUDIO OFF: ") + error.what());
+        Log::Warn(std::string("AUDIO OFF: ") + error.what());
         return std::make_unique<SilentAudioMixer>();
     }
 }

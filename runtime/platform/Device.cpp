@@ -120,7 +120,7 @@ std::string LoadOrCreateIdentifier(const std::filesystem::path& folder) {
         if (!out) error = std::make_error_code(std::errc::io_error);
     }
     if (!error) std::filesystem::rename(temporary, file, error);
-    if (error) Log::Write("DEVICE ID NOT STORED: " + error.message());
+    if (error) Log::Warn("DEVICE ID NOT STORED: " + error.message());
     return identifier;
 }
 

@@ -53,7 +53,7 @@ std::unique_ptr<PreferenceStore> PreferenceOpener::Open(const std::filesystem::p
         PreferenceCondition condition;
         condition.kind = PreferenceCondition::Kind::InUse;
         condition.reason = "another game is using " + folder.string();
-        Log::Write("DATA FOLDER IN USE BY ANOTHER GAME, NOTHING WILL BE SAVED: " + folder.string());
+        Log::Warn("DATA FOLDER IN USE BY ANOTHER GAME, NOTHING WILL BE SAVED: " + folder.string());
         return OpenReadOnly(file, std::move(condition));
     }
     std::string damage;
@@ -67,7 +67,7 @@ std::unique_ptr<PreferenceStore> PreferenceOpener::Open(const std::filesystem::p
         PreferenceCondition condition;
         condition.kind = PreferenceCondition::Kind::ReadOnly;
         condition.reason = error.what();
-        Log::Write("PREFERENCES CAN'T BE WRITTEN, NOTHING WILL BE SAVED: " + condition.reason);
+        Log::Warn("PREFERENCES CAN'T BE WRITTEN, NOTHING WILL BE SAVED: " + condition.reason);
         return OpenReadOnly(file, std::move(condition));
     }
     // The damaged connection is closed by now, so the file can be moved.
@@ -85,14 +85,14 @@ std::unique_ptr<PreferenceStore> PreferenceOpener::Recover(const std::filesystem
         auto backing = std::make_unique<SqlitePreferenceBacking>(file);
         if (!values.empty()) backing->Commit(false, AsChanges(values));
         condition.kind = PreferenceCondition::Kind::Recovered;
-        Log::Write("PREFERENCES DAMAGED (" + reason + "), KEPT AS " + condition.damagedCopy.string() + ", " +
+        Log::Warn("PREFERENCES DAMAGED (" + reason + "), KEPT AS " + condition.damagedCopy.string() + ", " +
                    std::to_string(condition.recoveredRecords) + " RECORDS RECOVERED");
         return std::make_unique<PreferenceStore>(std::move(backing), std::move(values), std::move(condition));
     } catch (const std::exception& error) {
         // The damaged file cannot be replaced: play on with what it still gave, saving nothing.
         condition.kind = PreferenceCondition::Kind::ReadOnly;
         condition.reason = reason + "; not replaced: " + error.what();
-        Log::Write("PREFERENCES DAMAGED AND CAN'T BE REPLACED, NOTHING WILL BE SAVED: " + condition.reason);
+        Log::Warn("PREFERENCES DAMAGED AND CAN'T BE REPLACED, NOTHING WILL BE SAVED: " + condition.reason);
         return Unsaved(std::move(values), std::move(condition));
     }
 }
@@ -105,7 +105,7 @@ std::unique_ptr<PreferenceStore> PreferenceOpener::OpenReadOnly(const std::files
         return std::make_unique<PreferenceStore>(std::move(backing), std::move(values), std::move(condition));
     } catch (const std::exception& error) {
         // Nothing readable as a whole: whatever records still read, or nothing (no file yet).
-        Log::Write(std::string("PREFERENCES READ AS FAR AS THEY READ: ") + error.what());
+        Log::Warn(std::string("PREFERENCES READ AS FAR AS THEY READ: ") + error.what());
         return Unsaved(SqlitePreferenceBacking::Salvage(file), std::move(condition));
     }
 }

@@ -94,14 +94,14 @@ std::vector<std::string> PreferenceStore::Keys() const {
 bool PreferenceStore::Save() {
     if (!HasUnsavedChanges()) return true;
     if (!condition.CanSave()) {
-        if (!toldNotSaved) Log::Write("PREFERENCES NOT SAVED: " + condition.reason);
+        if (!toldNotSaved) Log::Warn("PREFERENCES NOT SAVED: " + condition.reason);
         toldNotSaved = true;
         return false;
     }
     try {
         backing->Commit(pendingClearAll, pending);
     } catch (const std::exception& error) {
-        Log::Write(std::string("PREFERENCES NOT SAVED: ") + error.what());
+        Log::Warn(std::string("PREFERENCES NOT SAVED: ") + error.what());
         return false;
     }
     pending.clear();

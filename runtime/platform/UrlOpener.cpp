@@ -58,7 +58,7 @@ std::string UrlOpener::Handler() {
 
 bool UrlOpener::Open(const std::string& url) {
     if (url.empty() || url.front() == '-' || !HasAllowedScheme(url)) {
-        Log::Write("URL NOT OPENED: refused address \"" + url + "\"");
+        Log::Warn("URL NOT OPENED: refused address \"" + url + "\"");
         return false;
     }
     std::string program = Handler();
@@ -67,7 +67,7 @@ bool UrlOpener::Open(const std::string& url) {
     pid_t child = 0;
     const int result = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ);
     if (result != 0) {
-        Log::Write("URL NOT OPENED: cannot start " + program + ": " + std::strerror(result));
+        Log::Warn("URL NOT OPENED: cannot start " + program + ": " + std::strerror(result));
         return false;
     }
     // The handler may run as long as the browser it starts; a waiting thread keeps it from lingering as a zombie.

@@ -725,7 +725,7 @@ void SolitaireStageViewHelperClass::UnblinkAll() {
         std::any_of(blinkCards.begin(), blinkCards.end(), [](const rt::Ref<CardItem>& c) { return !c; });
     if (holdsDestroyed) {
         blinkCards.clear();
-        rt::platform::Log::Write("Detected null reference in blink cards. List forced cleared!");
+        rt::platform::Log::Warn("Detected null reference in blink cards. List forced cleared!");
     }
     for (const rt::Ref<CardItem>& card : blinkCards) {
         blinkStack(card.Get(), false);
