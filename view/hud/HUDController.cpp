@@ -21,6 +21,7 @@
 
 namespace {
 constexpr const char* LOG_REWARDED = "MANAGER ADS REWARDED";
+constexpr const char* LOG_HINT = "HUD: HINT SHOWN";
 
 void Show(const rt::Ref<rt::GameObject>& object, bool visible)
 {
@@ -375,6 +376,7 @@ void HUDController::HintNext()
 {
     ClickAnywhere();
     if (HUDLinks::StageManager().HasHint()) {
+        rt::platform::Log::Write(LOG_HINT);
         managerHUD->OnHintsPressed();
     } else {
         ShowNoHints(true);
