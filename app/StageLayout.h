@@ -14,7 +14,7 @@ struct StageLayout {
     static constexpr float MATCH_WIDTH_OR_HEIGHT = 0.5f;
     // Above the board, the HUD and the pop-ups.
     static constexpr int LOADING_SORTING_ORDER = 100;
-    static constexpr rt::Color LOADING_SHADE{0.02f, 0.12f, 0.07f, 0.35f};
+    static constexpr rt::Color LOADING_SHADE{0.02f, 0.12f, 0.07f, 1.0f};
     static constexpr rt::Vector2 LOADING_LABEL_SIZE{900, 120};
     static constexpr int LOADING_FONT_SIZE = 60;
     static constexpr rt::Color LOADING_LABEL_COLOR{1, 0.96f, 0.85f, 1};

@@ -143,11 +143,16 @@ void LoadingOverlay() {
     rt::GameObject* overlay = rt::GameObject::Create(StageScene::LOADING_NAME, canvas);
     overlay->Transform().SetAnchors({0, 0}, {1, 1});
     overlay->Transform().SetSizeDelta({0, 0});
-    // A light shade that lets the deal show through and takes the touches meant for the table while it loads.
+    // It hides the table while a saved match is rebuilt on it, and takes the touches meant for the table.
     overlay->AddComponent<rt::Image>()->SetColor(StageLayout::LOADING_SHADE);
     SceneParts::Label(SceneParts::Box("LoadingLabel", overlay, {0, 0}, StageLayout::LOADING_LABEL_SIZE),
                       "Loading...", StageLayout::LOADING_FONT_SIZE, StageLayout::LOADING_LABEL_COLOR, true);
-    overlay->AddComponent<LoadingScene>();
+    // A new deal is laid out in view: the overlay goes as soon as it starts. A saved match is rebuilt under it
+    // until it is whole.
+    overlay->AddComponent<LoadingScene>()->tableShown = [] {
+        const SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance();
+        return board != nullptr && board->IsDealing();
+    };
 }
 
 } // namespace

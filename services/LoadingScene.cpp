@@ -11,6 +11,9 @@ void LoadingScene::Update() {
         return;
     if (eplapsedTime >= GUARD_SECONDS)
         resume->SetLoadSuccess(true);
-    if (resume->LoadSuccess())
+    if (resume->LoadSuccess() || (tableShown && tableShown())) {
+        // Out of this very frame's picture, gone at its end.
+        gameObject->SetActive(false);
         rt::GameObject::Destroy(gameObject);
+    }
 }

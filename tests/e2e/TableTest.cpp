@@ -174,6 +174,45 @@ TEST_F(TableTest, StoredThemeChoicesOutOfRangeFallBackToTheDefaults) {
     }
 }
 
+// The loading overlay hides the table only while nothing of the game shows on it: never over the deal.
+TEST_F(TableTest, TheLoadingOverlayNeverStandsOverTheDeal) {
+    QuitGame();
+    StartGame();
+    int dealingFrames = 0;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        engine->StepFrames(1);
+        const SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance();
+        if (board == nullptr || !board->IsDealing())
+            continue;
+        // The deal starts at the end of a frame; from the next one, in which its first card moves, the overlay
+        // is gone.
+        if (++dealingFrames > 1) {
+            EXPECT_EQ(Find("LoadingScene"), nullptr) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(dealingFrames, 0);
+    EXPECT_EQ(Find("LoadingScene"), nullptr);
+}
+
+// In landscape the main menu's panel leaves the status bar and the bottom buttons in view.
+TEST_F(TableTest, InLandscapeTheMainMenuLeavesTheStatusBarAndBottomButtonsInView) {
+    for (const char* size : {"1920 1080", "1080 1920"}) {
+        SCOPED_TRACE(size);
+        Run(std::string("resize ") + size + "\nwait 1.5\ntap ButtonBack\nwait 1\n");
+        const rt::GameObject* panel = Find("MainMenuPanel");
+        ASSERT_NE(panel, nullptr);
+        const rt::Rect menu = panel->Transform().WorldRect();
+        const rt::Rect bar = Find("TopPanel")->Transform().WorldRect();
+        const rt::Rect buttons = Find("BottomPanel")->Transform().WorldRect();
+        if (std::string(size) == "1920 1080") {
+            EXPECT_LE(menu.y + menu.height, bar.y) << "over the status bar";
+            EXPECT_GE(menu.y, buttons.y + buttons.height) << "over the bottom buttons";
+        }
+        EXPECT_GT(menu.height, 0.0f);
+        Run("tap \"MainMenu Play\"\nwait 1\n");
+    }
+}
+
 // Menus, Options and Undo touch no card: the deal is not booked, and a new deal books no loss.
 TEST_F(TableTest, OnlyAnActionOnTheCardsBooksAGame) {
     // The statistics are read once a run: count from what earlier plays left.
