@@ -36,6 +36,7 @@
 #include "stats/StatsSettings.h"
 #include "ui/BackScreen.h"
 #include "ui/MainMenuScene.h"
+#include "ui/PanelFit.h"
 #include "ui/PopUpManager.h"
 #include "ui/PopUpScene.h"
 #include "ui/ResourcesContainer.h"
@@ -166,7 +167,16 @@ void StageScene::Build() {
     HUDController* hud = HUDController::instance();
     AddButtonSounds(hud->gameObject->Root());
     StageManager* manager = Game(board, hud);
-    MainMenuScene::Build();
+    // In landscape the main menu stays between the table's status bar and its bottom buttons.
+    if (rt::GameObject* panel = MainMenuScene::Build()->FindDescendant("MainMenuPanel"))
+        panel->GetComponent<PanelFit>()->landscapeBand = [] {
+            const rt::GameObject* bar = rt::GameObject::Find("TopPanel");
+            const rt::GameObject* buttons = rt::GameObject::Find("BottomPanel");
+            if (bar == nullptr || buttons == nullptr)
+                return std::pair<float, float>{0, 0};
+            const rt::Rect below = buttons->Transform().WorldRect();
+            return std::pair<float, float>{below.y + below.height, bar->Transform().WorldRect().y};
+        };
     RewardCoinMenuScene::Build();
     rt::GameObject* popUps = PopUpScene::Build();
     StatisticsWindow(popUps);

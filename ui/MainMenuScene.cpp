@@ -53,8 +53,6 @@ rt::GameObject* MainMenuScene::Build() {
     rt::GameObject* panel = WindowParts::Picture("MainMenuPanel", content, L::MENU_PICTURE, L::MENU_PANEL)->gameObject;
     auto* fit = panel->AddComponent<PanelFit>();
     fit->margin = L::PANEL_MARGIN;
-    fit->landscapeTopShare = L::MENU_CLEAR_TOP;
-    fit->landscapeBottomShare = L::MENU_CLEAR_BOTTOM;
     const float top = L::MENU_PANEL.y / 2;
     WindowParts::Label("MainMenuTitle", panel, "KLONDIKE", L::MENU_TITLE_SIZE, L::TITLE_COLOR, {L::MENU_PANEL.x, 140},
                        {0, top - 150}, rt::TextAnchor::MiddleCenter, rt::Font::Bold());

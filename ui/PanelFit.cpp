@@ -14,15 +14,24 @@ void PanelFit::LateUpdate() {
     if (size.x <= 0 || size.y <= 0) {
         return;
     }
-    const bool landscape = room.width > room.height;
-    const float top = landscape ? landscapeTopShare * room.height : 0.0f;
-    const float bottom = landscape ? landscapeBottomShare * room.height : 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+    if (room.width > room.height && landscapeBand) {
+        const auto [low, high] = landscapeBand();
+        const float roomBottom = parent->TransformPoint({room.x, room.y, 0}).y;
+        const float roomTop = parent->TransformPoint({room.x, room.y + room.height, 0}).y;
+        const float perUnit = room.height > 0 ? (roomTop - roomBottom) / room.height : 0.0f;
+        if (high > low && perUnit > 0) {
+            bottom = std::clamp((low - roomBottom) / perUnit, 0.0f, room.height);
+            top = std::clamp((roomTop - high) / perUnit, 0.0f, room.height - bottom);
+        }
+    }
     const float height = room.height - top - bottom;
     const float scale = std::min({1.0f, (room.width - 2 * margin) / size.x, (height - 2 * margin) / size.y});
     if (transform->LocalScale().x != scale) {
         transform->SetLocalScale({scale, scale, 1.0f});
     }
-    if (landscapeTopShare <= 0 && landscapeBottomShare <= 0) {
+    if (!landscapeBand) {
         return;
     }
     const rt::Vector2 centre{transform->AnchoredPosition().x, (bottom - top) / 2};

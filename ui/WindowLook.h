@@ -50,10 +50,6 @@ public:
     static constexpr rt::Vector2 SCROLL_PANEL{900, 1100};
     static constexpr rt::Vector2 RULES_PANEL{960, 1640};
     static constexpr rt::Vector2 MENU_PANEL{800, 1100};
-    // In landscape the main menu leaves the table's status bar and bottom buttons in view: these shares of the
-    // screen's height stay clear at its top and bottom.
-    static constexpr float MENU_CLEAR_TOP = 0.1f;
-    static constexpr float MENU_CLEAR_BOTTOM = 0.14f;
     static constexpr rt::Vector2 RESULT_ROW{780, 150};
     static constexpr rt::Vector2 MENU_BUTTON{620, 130};
     static constexpr float MENU_BUTTON_STEP = 160.0f;
