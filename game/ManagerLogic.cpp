@@ -64,6 +64,12 @@ void ManagerLogic::StartCountGame() {
     }
 }
 
+void ManagerLogic::ResumeStartedGame() {
+    GameSettings::Instance().isGameStarted = true;
+    openGameType = GetSolitaireType();
+    isGameOpen = true;
+}
+
 bool ManagerLogic::UpdateTimers(float duration) {
     const GameSettings& settings = GameSettings::Instance();
     timer += duration;

@@ -27,6 +27,8 @@ public:
     // The player acted on the cards (a tap or drag of a card, a stock tap): the idle hint waits again, and the
     // first such action starts the game, its clock and its count as played.
     void StartCountGame();
+    // A resumed match is the game booked when it began: it goes on as started without being booked again.
+    void ResumeStartedGame();
     // Any other touch (a HUD button, the empty table, a hint): only the idle hint waits again.
     void ResetIdleHint();
     // The clock step of a frame while the game is started and not won; true when the idle hint is due.

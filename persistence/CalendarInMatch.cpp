@@ -13,6 +13,7 @@ CalendarInMatch CalendarInMatch::FromSettings(const GameSettings& settings) {
     record.calendarGameYear = settings.calendarGameYear;
     record.calendarTryEarnPoints = settings.calendarTryEarnPoints;
     record.calendarIsOneCardSet = settings.calendarIsOneCardSet;
+    record.randomDeal = settings.randomDeal;
     return record;
 }
 
@@ -23,6 +24,7 @@ void CalendarInMatch::ApplyTo(GameSettings& settings) const {
     settings.calendarGameYear = calendarGameYear;
     settings.calendarTryEarnPoints = calendarTryEarnPoints;
     settings.calendarIsOneCardSet = calendarIsOneCardSet;
+    settings.randomDeal = randomDeal;
 }
 
 void CalendarInMatch::Save() {

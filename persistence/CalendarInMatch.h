@@ -6,8 +6,9 @@
 
 class GameSettings;
 
-// The daily-challenge state of the saved match, kept beside the match under a key of its own, so that a daily
-// challenge resumed after a restart is still that day's challenge and its win reaches the calendar.
+// The mode of the saved match, kept beside the match under a key of its own: the daily-challenge state, so that
+// a daily challenge resumed after a restart is still that day's challenge and its win reaches the calendar, and
+// whether it is a random shuffle, so that it keeps its label.
 struct CalendarInMatch {
     static constexpr const char* KEY = "CalendarInMatch";
 
@@ -17,6 +18,7 @@ struct CalendarInMatch {
     int calendarGameYear = 0;
     int calendarTryEarnPoints = 0;
     bool calendarIsOneCardSet = false;
+    bool randomDeal = false;
 
     static CalendarInMatch FromSettings(const GameSettings& settings);
     void ApplyTo(GameSettings& settings) const;
@@ -28,4 +30,4 @@ struct CalendarInMatch {
     static std::optional<CalendarInMatch> Load();
 };
 RT_JSON_RECORD(CalendarInMatch, isCalendarGame, calendarGameDay, calendarGameMonth, calendarGameYear,
-               calendarTryEarnPoints, calendarIsOneCardSet)
+               calendarTryEarnPoints, calendarIsOneCardSet, randomDeal)

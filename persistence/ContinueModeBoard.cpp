@@ -1,6 +1,7 @@
 #include "persistence/ContinueModeBoard.h"
 
 #include "runtime/RectTransform.h"
+#include "view/board/BoardLinks.h"
 #include "view/board/CardItem.h"
 #include "view/board/SolitaireStageViewHelperClass.h"
 
@@ -14,6 +15,10 @@ void ContinueModeBoard::PlaceCard(int id, int onId, bool isOpen) {
     CardItem* card = board.getCardById(id);
     board.MoveCard(card, board.getCardById(onId), false, nullptr);
     card->openCard(isOpen);
+}
+
+void ContinueModeBoard::ShowModeLabel() {
+    BoardLinks::Hud().UpdateGameModeLabel();
 }
 
 void ContinueModeBoard::TidyDeck() {

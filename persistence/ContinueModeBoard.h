@@ -13,6 +13,7 @@ public:
     // Throws std::out_of_range("Can't find card with id " + id) for an id that is not on the board.
     void PlaceCard(int id, int onId, bool isOpen) override;
     void TidyDeck() override;
+    void ShowModeLabel() override;
 
     static constexpr int WASTE_CARDS_KEPT_FANNED = 2;
 

@@ -88,8 +88,8 @@ void ContinueModeGame::WriteMatch(bool stringEmpty) {
     }
 }
 
-void ContinueModeGame::WriteStatus(int move, int timer, int score) {
-    statusInMatch = StatusInMatch{score, timer, move};
+void ContinueModeGame::WriteStatus(const StatusInMatch& status) {
+    statusInMatch = status;
     PreferenceStore::Current().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH,
                                          JsonRecord::ToJson(statusInMatch));
 }
@@ -98,12 +98,37 @@ void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty, CardItem* /*cardFro
     if (!stringEmpty)
         board.SaveAllCardInMatch();
     WriteMatch(stringEmpty);
+    isMatchSaved = !stringEmpty;
     Commit();
 }
 
 void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
-    WriteStatus(move, timer, score);
+    WriteStatus(StatusInMatch{score, timer, move, stage.CurrentStatus().isGameStarted});
     Commit();
+}
+
+void ContinueModeGame::LateUpdate() {
+    if (!HasLiveMatch())
+        return;
+    const StatusInMatch now = stage.CurrentStatus();
+    const bool seen = now.move != statusInMatch.move || now.score != statusInMatch.score ||
+                      now.isGameStarted != statusInMatch.isGameStarted;
+    const bool clockDue = now.timer < statusInMatch.timer || now.timer - statusInMatch.timer >= CLOCK_SAVE_SECONDS;
+    if (!seen && !clockDue)
+        return;
+    WriteStatus(now);
+    Commit();
+}
+
+void ContinueModeGame::OnApplicationPause(bool paused) {
+    if (!paused || !HasLiveMatch())
+        return;
+    WriteStatus(stage.CurrentStatus());
+    CommitNow();
+}
+
+void ContinueModeGame::OnApplicationFocus(bool focused) {
+    OnApplicationPause(!focused);
 }
 
 void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
@@ -114,11 +139,12 @@ void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
     dataUserClickCard.dataCardResumes.clear();
     dataInMatch.clear();
     // Status, steps and snapshot go to disk together, so that no start finds a match with its status cleared.
-    WriteStatus(0, 0, 0);
+    WriteStatus(StatusInMatch{0, 0, 0, false});
     WriteMatch(true);
     CommitNow();
     loadSuccess = true;
     isDataInMatch = false;
+    isMatchSaved = false;
 }
 
 // ---- Scene start and rebuild ----
@@ -161,6 +187,7 @@ rt::Routine ContinueModeGame::NewGame() {
     co_await rt::Wait::Seconds(NEW_GAME_DELAY);
     stage.OnGameStarted();
     loadSuccess = true;
+    isMatchSaved = false;
     dataUserClickCard.dataCardResumes.clear();
 }
 
@@ -179,12 +206,16 @@ rt::Routine ContinueModeGame::Rebuild() {
     }
     board.TidyDeck();
     DealCardContinueMode();
+    board.ShowModeLabel();
     co_await rt::Wait::Seconds(REBUILD_SETTLE);
     loadSuccess = true;
+    isMatchSaved = true;
     stage.CheckReview();
     stage.SetMove(statusInMatch.move);
     stage.SetTime(statusInMatch.timer);
     stage.AddStatusGame(statusInMatch.score, static_cast<float>(statusInMatch.timer), statusInMatch.move);
+    if (statusInMatch.isGameStarted)
+        stage.ResumeStartedGame();
 }
 
 bool ContinueModeGame::ReplaySteps() {

@@ -25,6 +25,8 @@ public:
     static constexpr float NEW_GAME_DELAY = 2.0f;
     static constexpr float REBUILD_DELAY = 0.1f;
     static constexpr float REBUILD_SETTLE = 1.0f;
+    // The clock of a saved match is written at least this often; moves and score whenever they change.
+    static constexpr int CLOCK_SAVE_SECONDS = 5;
 
     static ContinueModeGame* instance;
 
@@ -32,6 +34,12 @@ public:
     ~ContinueModeGame() override;
 
     void Start() override;
+    // Writes the status of a saved match when the player could see it change (moves, score, started) or the
+    // clock has run on by CLOCK_SAVE_SECONDS, in the frame's one commit.
+    void LateUpdate() override;
+    // Leaving the app (background, focus lost) writes the status at once.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;
 
     // IContinueModeGame
@@ -69,7 +77,9 @@ private:
     bool ReplaySteps();
     // Stores the step list and the snapshot (or the empty text), and the status, without committing.
     void WriteMatch(bool stringEmpty);
-    void WriteStatus(int move, int timer, int score);
+    void WriteStatus(const StatusInMatch& status);
+    // The status of the game on the table, when a match of it is saved and it is not being rebuilt.
+    bool HasLiveMatch() const { return loadSuccess && isMatchSaved; }
     // Asks for the frame's writes to reach the disk at its end (at once when no frame loop runs).
     void Commit();
     void CommitNow();
@@ -80,4 +90,6 @@ private:
     bool loadSuccess = false;
     bool isDataInMatch = false;
     bool commitPending = false;
+    // A snapshot of the game on the table is stored (written in this game, or rebuilt from).
+    bool isMatchSaved = false;
 };

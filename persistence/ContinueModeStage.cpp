@@ -2,6 +2,7 @@
 
 #include "engine/TableBoard.h"
 #include "game/StageManager.h"
+#include "persistence/GameSettings.h"
 
 ContinueModeStage::ContinueModeStage(StageManager& manager) : stage(manager) {}
 
@@ -11,6 +12,15 @@ void ContinueModeStage::CreateCommand(int id, int near_id, int parent_id, int co
 
 void ContinueModeStage::AddStatusGame(int score, float timer, int move) {
     stage.AddStatusGame(score, timer, move);
+}
+
+void ContinueModeStage::ResumeStartedGame() {
+    stage.managerLogic->ResumeStartedGame();
+}
+
+StatusInMatch ContinueModeStage::CurrentStatus() const {
+    const ManagerLogic& logic = *stage.managerLogic;
+    return {logic.score, static_cast<int>(logic.timer), logic.moves, GameSettings::Instance().isGameStarted};
 }
 
 void ContinueModeStage::SetMove(int move) {

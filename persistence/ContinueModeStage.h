@@ -14,6 +14,8 @@ public:
 
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) override;
     void AddStatusGame(int score, float timer, int move) override;
+    void ResumeStartedGame() override;
+    StatusInMatch CurrentStatus() const override;
     void SetMove(int move) override;
     void SetTime(int time) override;
     void CheckReview() override;

@@ -11,4 +11,6 @@ public:
     virtual void PlaceCard(int id, int onId, bool isOpen) = 0;
     // Every waste card but the top two back at the waste's origin, every stock card face down.
     virtual void TidyDeck() = 0;
+    // The HUD's mode label ("DAILY", "RANDOM", "WINNING") for the rebuilt match, which no deal sets.
+    virtual void ShowModeLabel() = 0;
 };

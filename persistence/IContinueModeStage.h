@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persistence/StatusInMatch.h"
 #include "view/board/DataCardResumeGroup.h"
 
 #include <vector>
@@ -14,6 +15,10 @@ public:
     virtual void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) = 0;
     // Takes over score, clock and moves of the resumed match.
     virtual void AddStatusGame(int score, float timer, int move) = 0;
+    // The resumed match goes on as the game already booked as played.
+    virtual void ResumeStartedGame() = 0;
+    // Score, clock, moves and the started flag of the game on the table now.
+    virtual StatusInMatch CurrentStatus() const = 0;
     virtual void SetMove(int move) = 0;
     virtual void SetTime(int time) = 0;
     virtual void CheckReview() = 0;

@@ -202,6 +202,23 @@ TEST_F(ResumeTest, AStoredHintAllowanceComesBackAtTheNextStart) {
     ManagerSave::Unload();
 }
 
+// The mode label is part of the match: a random shuffle played, quit and resumed is still labelled one.
+TEST_F(ResumeTest, ARandomShuffleKeepsItsLabelAfterARestart) {
+    StartAndWaitLoaded();
+    Run("tap ButtonNewGame\nwait 0.5\ntap MenuRandomShuffle\n");
+    Wait(DEAL_SECONDS + 1);
+    ASSERT_EQ(TextOf("TextGameMode"), "RANDOM");
+    const ContractCommand move = FreeMove();
+    ASSERT_EQ(move.action, ContractCommand::State::Move) << "no move on this deal";
+    Run("tap \"" + CardName(move.idFrom) + "\"\nwait 0.5\n" + TAP_STOCK);
+    const std::string table = Table();
+    QuitGame();
+
+    StartAndWaitLoaded();
+    EXPECT_EQ(Table(), table);
+    EXPECT_EQ(TextOf("TextGameMode"), "RANDOM");
+}
+
 // A damaged preference file costs at most what no longer reads: the player is told once, over the table, and
 // from then on the game saves as before.
 TEST_F(ResumeTest, ADamagedPreferenceFileIsReplacedWithOneNoticeAndTheGameSavesAgain) {

@@ -7,6 +7,7 @@
 #include "runtime/HeadlessBackend.h"
 #include "tests/persistence/PersistenceFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ public:
                         (isOpen ? " up" : " down"));
     }
     void TidyDeck() override { calls.push_back("tidy"); }
+    void ShowModeLabel() override { calls.push_back("label"); }
 
     ContinueModeGame* record = nullptr;
     std::vector<DataCardResumeGroup> piles;
@@ -43,6 +45,8 @@ public:
         calls.push_back("status " + std::to_string(score) + " " + std::to_string(static_cast<int>(timer)) +
                         " " + std::to_string(move));
     }
+    void ResumeStartedGame() override { calls.push_back("started"); }
+    StatusInMatch CurrentStatus() const override { return now; }
     void SetMove(int move) override { calls.push_back("hud move " + std::to_string(move)); }
     void SetTime(int time) override { calls.push_back("hud time " + std::to_string(time)); }
     void CheckReview() override { calls.push_back("review"); }
@@ -51,6 +55,7 @@ public:
     void DealNewGame() override { calls.push_back("new deal"); }
 
     std::vector<std::string> calls;
+    StatusInMatch now;
 };
 
 DataCardResume Card(int id, bool isOpen) {
@@ -153,7 +158,7 @@ TEST_F(ContinueModeGameTest, SavedSnapshotStepsAndStatusAreExactTextsCommittedTo
               R"({"id":0,"dataCardResumes":[{"id":13,"bestPlaceId":-106,"parentID":7,"isOpen":false},)"
               R"({"id":-99,"bestPlaceId":-99,"parentID":3,"isOpen":false},)"
               R"({"id":0,"bestPlaceId":0,"parentID":0,"isOpen":false}]})");
-    EXPECT_EQ(Status(), R"({"score":15,"timer":42,"move":3})");
+    EXPECT_EQ(Status(), R"({"score":15,"timer":42,"move":3,"isGameStarted":true})");
     EXPECT_EQ(Committed().Committed().count(PlayerPrefAPI::KEY_DATA_IN_MATCH), 1u);
 }
 
@@ -185,7 +190,7 @@ TEST_F(ContinueModeGameTest, ForgettingTheMatchKeepsOrDropsTheDeal) {
         EXPECT_EQ(Committed().CommitCount() - commits, reset ? 2 : 1);
         EXPECT_EQ(Snapshot(), "");
         EXPECT_EQ(Steps(), R"({"id":0,"dataCardResumes":[]})");
-        EXPECT_EQ(Status(), R"({"score":0,"timer":0,"move":0})");
+        EXPECT_EQ(Status(), R"({"score":0,"timer":0,"move":0,"isGameStarted":false})");
         EXPECT_FALSE(Store().HasKey(CalendarInMatch::KEY));
         EXPECT_FALSE(Store().HasUnsavedChanges());
         EXPECT_TRUE(record->IsLoadSuccess());
@@ -230,14 +235,74 @@ TEST_F(ContinueModeGameTest, ASavedMatchIsReplayedPlacedAndContinued) {
                                                      "command 0 0 0 case 2"}));
     EXPECT_EQ(board.calls, (std::vector<std::string>{"tidy", "place 7 on -105 down", "place 13 on 7 up",
                                                      "place 1 on -101 up", "place 20 on -100 down",
-                                                     "place 21 on 20 down", "place 30 on -300 up"}));
+                                                     "place 21 on 20 down", "place 30 on -300 up", "label"}));
     EXPECT_FALSE(record->IsLoadSuccess());
     engine.StepSeconds(1.0);
     EXPECT_TRUE(record->IsLoadSuccess());
     EXPECT_EQ(std::vector<std::string>(stage.calls.begin() + 3, stage.calls.end()),
-              (std::vector<std::string>{"review", "hud move 3", "hud time 42", "status 15 42 3"}));
+              (std::vector<std::string>{"review", "hud move 3", "hud time 42", "status 15 42 3", "started"}));
     // The rebuilt match keeps its steps, so undo and the next save go on from them.
     EXPECT_EQ(record->dataUserClickCard.dataCardResumes.size(), 3u);
+}
+
+// Between settled cards the player still sees moves, score and clock change (a draw counted after its card
+// landed, the time penalty, the clock): each reaches the disk, the clock at least every few seconds.
+TEST_F(ContinueModeGameTest, TheStatusOfASavedMatchReachesTheDiskWhenThePlayerCanSeeItChange) {
+    const auto committedStatus = [this] {
+        const auto& disk = Committed().Committed();
+        const auto found = disk.find(PlayerPrefAPI::KEY_STATUS_IN_MATCH);
+        return found == disk.end() ? std::string() : std::get<std::string>(found->second);
+    };
+    engine.StepSeconds(ContinueModeGame::NEW_GAME_DELAY + 0.1);
+    ASSERT_TRUE(record->IsLoadSuccess());
+    // Nothing is written for a game that has no saved match.
+    stage.now = {0, 4, 0, true};
+    engine.StepFrames(1);
+    EXPECT_EQ(committedStatus(), "");
+
+    record->SaveDataCardInMatch(false, nullptr, nullptr);
+    record->SaveTimeAndMove(1, 4, 5);
+    stage.now = {5, 4, 2, true};
+    engine.StepFrames(1);
+    EXPECT_EQ(committedStatus(), R"({"score":5,"timer":4,"move":2,"isGameStarted":true})");
+    stage.now.timer = 4 + ContinueModeGame::CLOCK_SAVE_SECONDS - 1;
+    engine.StepFrames(1);
+    EXPECT_EQ(committedStatus(), R"({"score":5,"timer":4,"move":2,"isGameStarted":true})");
+    stage.now.timer = 4 + ContinueModeGame::CLOCK_SAVE_SECONDS;
+    engine.StepFrames(1);
+    EXPECT_EQ(committedStatus(), R"({"score":5,"timer":9,"move":2,"isGameStarted":true})");
+    stage.now.score = 3;
+    engine.StepFrames(1);
+    EXPECT_EQ(committedStatus(), R"({"score":3,"timer":9,"move":2,"isGameStarted":true})");
+    // Going to the background writes the clock at once.
+    stage.now.timer = 11;
+    record->OnApplicationPause(true);
+    EXPECT_EQ(committedStatus(), R"({"score":3,"timer":11,"move":2,"isGameStarted":true})");
+
+    record->ClearAllDataCard(false);
+    stage.now = {9, 20, 9, true};
+    engine.StepFrames(1);
+    EXPECT_EQ(committedStatus(), R"({"score":0,"timer":0,"move":0,"isGameStarted":false})");
+}
+
+// A match saved before its status carried the started flag was saved after its first touch: it resumes as
+// started. One saved as not started resumes as not started.
+TEST_F(ContinueModeGameTest, AResumedMatchGoesOnAsTheGameItWas) {
+    for (const bool started : {true, false}) {
+        SCOPED_TRACE(started);
+        StoreMatch(R"({"id":0,"dataCardResumes":[]})");
+        if (!started)
+            Store().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH,
+                              R"({"score":15,"timer":42,"move":3,"isGameStarted":false})");
+        auto* again = rt::GameObject::Create("Again")->AddComponent<ContinueModeGame>(board, stage);
+        stage.calls.clear();
+        engine.StepFrames(1);
+        again->LoadContinueMatch();
+        engine.StepSeconds(ContinueModeGame::REBUILD_DELAY + ContinueModeGame::REBUILD_SETTLE + 0.1);
+        ASSERT_TRUE(again->IsLoadSuccess());
+        EXPECT_EQ(std::find(stage.calls.begin(), stage.calls.end(), "started") != stage.calls.end(), started);
+        rt::GameObject::DestroyImmediate(again->gameObject);
+    }
 }
 
 TEST_F(ContinueModeGameTest, AnUnreadableSavedMatchGivesANewDeal) {

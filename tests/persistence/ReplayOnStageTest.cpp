@@ -17,6 +17,7 @@ public:
     void SaveAllCardInMatch() override {}
     void PlaceCard(int, int, bool) override {}
     void TidyDeck() override {}
+    void ShowModeLabel() override {}
 };
 
 // The recorded steps replayed through the real stage manager on its engine's own table.

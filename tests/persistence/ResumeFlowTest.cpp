@@ -65,6 +65,9 @@ class AppRun {
     rt::platform::LogCapture log;
 
 public:
+    // From the table scene's first frame to a dealt or rebuilt game.
+    static constexpr float START_SECONDS = 3.5f;
+
     explicit AppRun(const Disk& disk, bool drawThree) {
         auto owned = std::make_unique<rt::platform::MemoryPreferenceBacking>(disk);
         backing = owned.get();
@@ -89,6 +92,7 @@ public:
             settings->calendarData = {Line(asset.TxtLines().at(0)), Line(asset.TxtLines().at(1))};
         }
         stats = std::make_unique<StatsSettings>();
+        stats->Load();
 
         objects = BoardScene::Build();
         board = objects.board;
@@ -112,7 +116,7 @@ public:
         engine->StepFrames(1);
         stage->OnNewGame();
         // Deal or rebuild, the start-up guard and the consistency checker's first look.
-        engine->StepSeconds(3.5);
+        engine->StepSeconds(START_SECONDS);
     }
 
     ~AppRun() {
@@ -230,10 +234,12 @@ TEST_P(ResumeFlowTest, AMatchSurvivesARestartAndUndoesBackToTheDeal) {
         EXPECT_EQ(second.EngineCards(), played);
         EXPECT_EQ(second.debug->MachedCardsCount(), DebugGame::CARD_COUNT);
         EXPECT_EQ(second.stage->managerLogic->moves, saved.move);
-        EXPECT_EQ(static_cast<int>(second.stage->managerLogic->timer), saved.timer);
+        // The resumed game is under way: its clock goes on from the saved one as soon as it is rebuilt.
+        EXPECT_GE(static_cast<int>(second.stage->managerLogic->timer), saved.timer);
+        EXPECT_LE(second.stage->managerLogic->timer, saved.timer + AppRun::START_SECONDS);
         EXPECT_EQ(second.stage->managerLogic->score, saved.score);
         EXPECT_EQ(second.scene.shownMoves, saved.move);
-        EXPECT_EQ(second.scene.shownTime, saved.timer);
+        EXPECT_EQ(second.scene.shownTime, static_cast<int>(second.stage->managerLogic->timer));
 
         for (std::size_t i = 0; i < history; ++i) {
             second.Undo();
@@ -252,6 +258,60 @@ INSTANTIATE_TEST_SUITE_P(ClosedOrKilled, ResumeFlowTest, ::testing::Values(false
 std::string Stored(const Disk& disk, const std::string& key) {
     const auto found = disk.find(key);
     return found == disk.end() ? "" : std::get<std::string>(found->second);
+}
+
+// Each start that resumes the match goes on with the same game: it was booked as played at its first action
+// and is not booked again, however often the app is closed or killed.
+TEST(ResumeFlowStartTest, AResumedMatchIsBookedAsPlayedOnce) {
+    Disk disk;
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        AppRun app(disk, false);
+        app.Play(4);
+        const auto type = static_cast<std::size_t>(app.stage->managerLogic->GetSolitaireType());
+        EXPECT_EQ(app.stats->gamesPlayed.at(type), 1);
+        disk = run % 2 == 0 ? app.Closed() : app.Committed();
+    }
+}
+
+// What the player saw when the app went away comes back: the clock and the time penalty that ran after the last
+// settled card, and moves made by the stock alone.
+TEST(ResumeFlowStartTest, TheClockPenaltiesAndStockMovesAfterTheLastSettledCardAreResumed) {
+    Disk disk;
+    int moves = 0, score = 0, clock = 0;
+    {
+        AppRun first(disk, false);
+        first.Play(4);
+        first.Stock();
+        first.Stock();
+        first.Settle();
+        // Idle for 25 s: two time penalties in standard scoring.
+        const int before = first.stage->managerLogic->score;
+        first.engine->StepSeconds(25);
+        moves = first.stage->managerLogic->moves;
+        score = first.stage->managerLogic->score;
+        clock = static_cast<int>(first.stage->managerLogic->timer);
+        ASSERT_LT(score, before);
+        disk = first.Committed();
+    }
+    AppRun second(disk, false);
+    EXPECT_EQ(second.stage->managerLogic->moves, moves);
+    EXPECT_EQ(second.stage->managerLogic->score, score);
+    EXPECT_GE(second.stage->managerLogic->timer, clock - ContinueModeGame::CLOCK_SAVE_SECONDS);
+}
+
+// A random shuffle stays labelled as one after a restart.
+TEST(ResumeFlowStartTest, AResumedMatchKeepsItsMode) {
+    Disk disk;
+    {
+        AppRun first(disk, false);
+        first.settings->randomDeal = true;
+        first.Play(4);
+        disk = first.Committed();
+    }
+    AppRun second(disk, false);
+    ASSERT_TRUE(second.record->HasDataInMatch());
+    EXPECT_TRUE(second.settings->randomDeal);
 }
 
 TEST(ResumeFlowStartTest, AGameClosedBeforeItsFirstTouchOrAfterAWinIsNotRebuilt) {
