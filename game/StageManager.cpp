@@ -19,6 +19,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
 #include "runtime/Wait.h"
+#include "runtime/platform/Log.h"
 #include "stats/StatsSettings.h"
 
 using SolitaireEngine::ContractCommand;
@@ -571,7 +572,24 @@ void StageManager::OnSolutionPressed() {
     if (IsLayingOutDeal()) return;
     links.sound->Up();
     viewer->UnblinkAll();
+    if (!SolutionCanBePlayed()) return;
     StartRoutine(ShowSolution());
+}
+
+bool StageManager::SolutionCanBePlayed() {
+    for (const ContractCommand& step : solitaire->GetSolution()) {
+        for (const int id : {step.IdFrom(), step.IdTo()}) {
+            if (id > 0 && !Board().FindObject(id)) {
+                // Before the restart the playback starts with, so the game on the table is kept.
+                rt::platform::Log::Write("SOLUTION NOT PLAYED: it names card " + std::to_string(id) +
+                                         ", which is not in this deal");
+                links.popUps->ShowDialog("SOLUTION", "This deal's solution names a card that is not in the deal.",
+                                         {{"Ok", RESTART_BUTTON_COLOR, [this] { links.popUps->Close(); }}});
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 rt::Routine StageManager::ShowSolution() {
@@ -674,6 +692,7 @@ void StageManager::OnManual() { links.popUps->Close(); }
 
 void StageManager::OnReturnSolution() {
     links.popUps->Close();
+    if (!SolutionCanBePlayed()) return;
     StartRoutine(ShowSolution());
 }
 

@@ -152,6 +152,8 @@ public:
 private:
     rt::Routine DealRoutine();
     rt::Routine ShowSolution();
+    // Whether every card the deal's solution names is on the table; if not, says so (log and dialog).
+    bool SolutionCanBePlayed();
     rt::Routine RunAfter(std::function<void()> runnable, float seconds);
     void InitSolitaire();
     void InitHUD();

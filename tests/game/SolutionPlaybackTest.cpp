@@ -43,6 +43,27 @@ TEST_F(SolutionPlaybackTest, FixtureDealsPlayToACompleteTableWithoutAWin) {
     }
 }
 
+// A solution (a stored daily challenge, say) that names a card the deal does not hold is not played: the player
+// is told, and the game on the table stays as it was.
+TEST_F(SolutionPlaybackTest, ASolutionNamingAMissingCardSaysSoAndKeepsTheGame) {
+    auto solution = DealFixture::RunSolution(false);
+    solution.insert(solution.begin() + 1, SolitaireEngine::ContractCommand(SolitaireEngine::ContractCommand::State::Move, 99, -101));
+    Deal(DealFixture::RunDeal(false), solution);
+    const int tapped = DealFixture::IdOf(1, DealFixture::CLUBS);
+    Tap(tapped);
+    const int parent = ParentOf(tapped);
+    rt::platform::LogCapture log;
+    stage->OnSolutionPressed();
+    StepSeconds(3);
+    EXPECT_TRUE(scene.Called("Dialog SOLUTION: This deal's solution names a card that is not in the deal."));
+    EXPECT_FALSE(scene.Called(EXIT_DIALOG));
+    EXPECT_EQ(ParentOf(tapped), parent);
+    EXPECT_EQ(stage->managerLogic->moves, 1);
+    const auto lines = log.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "SOLUTION NOT PLAYED: it names card 99, which is not in this deal"),
+              lines.end());
+}
+
 TEST_F(SolutionPlaybackTest, ExitDialogLeadsToARestartOrANewDeal) {
     DealRun();
     PlaySolution();
