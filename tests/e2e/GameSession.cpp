@@ -5,6 +5,7 @@
 #include "engine/ContractCommand.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
+#include "persistence/ManagerSave.h"
 #include "runtime/AutomationDriver.h"
 #include "runtime/HeadlessBackend.h"
 #include "runtime/InputEvent.h"
@@ -80,6 +81,7 @@ void GameSession::StartGame() {
     else
         rt::platform::PreferenceStore::ReplaceCurrent(std::move(store));
     storeReplaced = true;
+    ManagerSave::Unload();
     GameSettings::SetInstance(nullptr);
     rt::Random::Seed(SEED);
     // A new process has a new ad SDK and ads manager.
