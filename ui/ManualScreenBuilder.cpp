@@ -17,5 +17,6 @@ rt::GameObject* ManualScreenBuilder::Build(rt::GameObject* parent) {
     ScreenParts::Section(s.content, "YOUR GAME");
     ScreenParts::LinkRow(s.content, "Manual Settings", "Settings", [screen] { screen->OnSettings(); });
     ScreenParts::LinkRow(s.content, "Manual Stats", "Statistics", [screen] { screen->OnStats(); });
+    ScreenParts::LinkRow(s.content, "Manual Rate", "Rate the game", [screen] { screen->PopUpReviewApp(); });
     return s.window;
 }

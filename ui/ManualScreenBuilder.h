@@ -5,7 +5,7 @@ class GameObject;
 } // namespace rt
 
 // Builds the help screen ("ManualScreen", inactive): rows "Manual Rules", "Manual HowToPlay", "Manual Settings",
-// "Manual Stats"; the back icon "ManualScreen Back".
+// "Manual Stats", "Manual Rate" (the store review dialog); the back icon "ManualScreen Back".
 class ManualScreenBuilder {
 public:
     static rt::GameObject* Build(rt::GameObject* parent);

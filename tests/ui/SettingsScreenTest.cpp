@@ -31,6 +31,7 @@ public:
     void RestartDailyChallenge() override { calls.push_back("restart-daily"); }
     void FromSettingsToGame() override { calls.push_back("new-game"); }
     void ResetRunningScore() override { calls.push_back("score-0"); }
+    void PopUpReviewApp() override { calls.push_back("review"); }
 };
 
 class SettingsScreenTest : public PopUpFixture {
@@ -313,6 +314,28 @@ TEST_F(SettingsScreenTest, TheOptionsPanelFlipsTheStoredSwitchesAndSlidesItsKnob
     EXPECT_FLOAT_EQ(options->soundRound->transform->AnchoredPosition().x, -UI_Options::KNOB_X);
     EXPECT_EQ(options->soundRound->GetColor(), options->deactivatedColor);
     EXPECT_TRUE(settings->isSoundSet) << "the game's own sound setting is another switch";
+}
+
+TEST_F(SettingsScreenTest, TheHelpScreenLeadsToTheRulesHowToPlayAndTheReviewAndBackAgain) {
+    manager->ShowManual();
+    Settle();
+    EXPECT_EQ(Top(), manager->manualScreen.Get());
+    TapName("Manual Rules");
+    Settle();
+    EXPECT_EQ(Top()->Name(), "RuleScreen");
+    PressBack();
+    Settle();
+    TapName("Manual HowToPlay");
+    Settle();
+    EXPECT_EQ(Top(), manager->helpScreen.Get());
+    TapName("HowToPlayScreen Back");
+    Settle();
+    EXPECT_EQ(Top(), manager->manualScreen.Get()) << "back to the help screen";
+    TapName("Manual Rate");
+    EXPECT_EQ(calls, std::vector<std::string>{"review"});
+    TapName("ManualScreen Back");
+    Settle();
+    EXPECT_EQ(StackSize(), 0);
 }
 
 class SwitchScriptTest : public UiFixture {
