@@ -125,6 +125,9 @@ Vector2 RectTransform::OffsetMax() const
 void RectTransform::SetOffsetMin(Vector2 value)
 {
     const Vector2 offset = value - OffsetMin();
+    if (offset == Vector2{}) {
+        return;
+    }
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::Scale(offset, Vector2{1, 1} - pivot_);
     Redraw::Request();
@@ -133,6 +136,9 @@ void RectTransform::SetOffsetMin(Vector2 value)
 void RectTransform::SetOffsetMax(Vector2 value)
 {
     const Vector2 offset = value - OffsetMax();
+    if (offset == Vector2{}) {
+        return;
+    }
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
     Redraw::Request();

@@ -72,11 +72,24 @@ void AdjustRectTransformForSafeArea::Apply()
     if (ratio <= 0 || rectT == nullptr) {
         return;
     }
+    rt::Vector2 max;
+    rt::Vector2 min;
     if (rt::Screen::Width() > rt::Screen::Height()) {
-        rectT->SetOffsetMax({-widthSafe / ratio, offSetMax.y});
-        rectT->SetOffsetMin({heightSafe / ratio, offSetMin.y + bannerHeight});
+        max = {-widthSafe / ratio, offSetMax.y};
+        min = {heightSafe / ratio, offSetMin.y + bannerHeight};
     } else {
-        rectT->SetOffsetMax({offSetMax.x, -widthSafe / ratio});
-        rectT->SetOffsetMin({offSetMin.x, heightSafe / ratio + bannerHeight});
+        max = {offSetMax.x, -widthSafe / ratio};
+        min = {offSetMin.x, heightSafe / ratio + bannerHeight};
     }
+    // Runs every frame to follow the screen; offsets already in place (to rounding) are left alone, so an idle
+    // screen requests no redraw.
+    const auto near = [](rt::Vector2 a, rt::Vector2 b) {
+        constexpr float EPSILON = 1e-3f;
+        return std::abs(a.x - b.x) < EPSILON && std::abs(a.y - b.y) < EPSILON;
+    };
+    if (near(rectT->OffsetMax(), max) && near(rectT->OffsetMin(), min)) {
+        return;
+    }
+    rectT->SetOffsetMax(max);
+    rectT->SetOffsetMin(min);
 }
