@@ -69,6 +69,9 @@ void StageManager::Update() {
     if (!settings.isGameStarted || managerLogic->isGameWin) return;
     // Clock, time penalty and idle hint stand still while the player is not looking at the table.
     if (links.popUps->IsTableCovered()) return;
+    // The clock's next tick gets a frame even when the idle loop sleeps.
+    if (rt::Time::TimeScale() > 0)
+        rt::Time::RequestFrameWithin((1.0 - std::fmod(managerLogic->timer, 1.0f)) / rt::Time::TimeScale());
     if (managerLogic->UpdateTimers(rt::Time::DeltaTime()) && HasHint()) {
         viewer->BlinkCard(GetRandomHint());
         managerLogic->isAllowBlinkHint = false;

@@ -316,6 +316,9 @@ bool RunCommand(Engine& engine, const std::vector<std::string>& w, std::ostream&
         }
         Frames(engine, static_cast<int>(n));
         out << "frames " << static_cast<int>(n) << '\n';
+    } else if (command == "presented") {
+        Expect(w, 1, "presented");
+        out << "presented " << engine.GetBackend().PresentedFrames() << " frames\n";
     } else if (command == "screenshot") {
         Expect(w, 2, "screenshot FILE");
         std::string error;

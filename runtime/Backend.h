@@ -31,6 +31,10 @@ public:
     virtual double Now() const = 0;
     // Sleeps until `time` (or until an event arrives, which starts the next frame early).
     virtual void SleepUntil(double time) = 0;
+    // Ends a SleepUntil early from any thread (a task was posted).
+    virtual void Wake() {}
+    // Frames shown so far (the automation driver's "presented" and the benchmarks read it).
+    virtual int PresentedFrames() const = 0;
     virtual void Minimize() {}
     virtual void StartTextInput() {}
     virtual void StopTextInput() {}

@@ -75,8 +75,11 @@ void Engine::Log(const std::string& line) const
 
 void Engine::Post(std::function<void()> task)
 {
-    std::lock_guard lock(postMutex_);
-    posted_.push_back(std::move(task));
+    {
+        std::lock_guard lock(postMutex_);
+        posted_.push_back(std::move(task));
+    }
+    backend_->Wake();
 }
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent)
@@ -284,9 +287,13 @@ void Engine::ForEachLive(F&& call)
 
 void Engine::ProcessEvents()
 {
+    if (deferEvents_) {
+        return;
+    }
     std::vector<InputEvent> events = std::move(injected_);
     injected_.clear();
     backend_->PollEvents(events);
+    handledEvents_ = !events.empty();
     for (const InputEvent& e : events) {
         switch (e.kind) {
         case InputEvent::Kind::KeyDown:
@@ -372,6 +379,8 @@ void Engine::StartPending()
 
 void Engine::Step(double unscaledSeconds)
 {
+    const std::uint64_t drawnBefore = drawnVersion_;
+    handledEvents_ = false;
     Time::Advance(unscaledSeconds);
     platform::AudioMixer::Current().Advance(unscaledSeconds);
     Input::BeginFrame();
@@ -396,6 +405,7 @@ void Engine::Step(double unscaledSeconds)
     ForEachLive([](Component& c) { c.LateUpdate(); });
     Layout();
     backend_->Present(*this);
+    idle_ = drawnVersion_ == drawnBefore && !handledEvents_ && Redraw::Version() == drawnVersion_;
     routines_.ResumeEndOfFrame();
     FlushDestroyed();
     if (!pendingScene_.empty()) {
@@ -428,13 +438,42 @@ void Engine::RunFor(double seconds)
 {
     const double start = backend_->Now();
     double last = start;
+    bool sleptIdle = false;
+    double plannedWake = start;
     while (!quitRequested_ && last - start < seconds) {
-        const double now = backend_->Now();
-        Step(now - last);
-        last = now;
         const int rate = Time::TargetFrameRate();
         const double frame = rate > 0 ? 1.0 / rate : 1.0 / 60.0;
-        backend_->SleepUntil(std::min(now + frame, start + seconds));
+        const double now = backend_->Now();
+        double elapsed = now - last;
+        if (sleptIdle && elapsed > frame && now < plannedWake - 0.001) {
+            // Woken from an idle sleep by input: the time slept passes in a frame of its own, without the input, so an
+            // animation that the input starts begins with a frame's step rather than the whole pause.
+            deferEvents_ = true;
+            Step(elapsed - frame);
+            deferEvents_ = false;
+            elapsed = frame;
+        }
+        Step(elapsed);
+        last = now;
+        double wake = now + frame;
+        sleptIdle = false;
+        if (idle_) {
+            // Nothing was drawn and no input came: sleep until an event, a routine's or a delayed destruction's
+            // time, a frame asked for, or at most IDLE_FRAME_SECONDS for code that watches time in Update.
+            double due = std::min(IDLE_FRAME_SECONDS, routines_.SecondsUntilDue());
+            for (const auto& [when, ref] : timedDestroyQueue_) {
+                due = std::min(due, Time::TimeScale() > 0 ? (when - Time::TimeSinceStart()) / Time::TimeScale() : due);
+            }
+            due = std::min(due, Time::TakeRequestedFrameTime() - Time::UnscaledTime());
+            if (due > frame) {
+                wake = now + due;
+                sleptIdle = true;
+            }
+        } else {
+            Time::TakeRequestedFrameTime();
+        }
+        plannedWake = std::min(wake, start + seconds);
+        backend_->SleepUntil(plannedWake);
     }
 }
 

@@ -28,6 +28,9 @@ class RenderTarget;
 // last a scene load asked for this frame.
 class Engine {
 public:
+    // The longest an idle window sleeps without an event or a timer due.
+    static constexpr double IDLE_FRAME_SECONDS = 0.25;
+
     explicit Engine(std::unique_ptr<Backend> backend);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -117,6 +120,10 @@ private:
     double fixedAccumulator_ = 0;
     std::uint64_t drawnVersion_ = 0;
     bool quitRequested_ = false;
+    // The last frame drew nothing and handled no input, so the loop may sleep past the next frame.
+    bool idle_ = false;
+    bool handledEvents_ = false;
+    bool deferEvents_ = false;
     bool tearingDown_ = false;
     Engine* previous_ = nullptr;
 };

@@ -23,7 +23,7 @@ public:
     void SleepUntil(double time) override;
 
     void Inject(InputEvent event) { pending_.push_back(std::move(event)); }
-    int PresentedFrames() const { return presented_; }
+    int PresentedFrames() const override { return presented_; }
 
 private:
     Vector2 size_;

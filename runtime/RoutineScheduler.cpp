@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <limits>
 
 namespace rt {
 
@@ -129,6 +130,45 @@ void RoutineScheduler::StopAll(const Component* owner)
             Finish(state);
         }
     }
+}
+
+double RoutineScheduler::SecondsUntilDue() const
+{
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& state : routines_) {
+        if (state->finished || !state->handle) {
+            continue;
+        }
+        const WaitCondition& wait = state->handle.promise().wait;
+        switch (wait.kind) {
+        case WaitCondition::Kind::Seconds:
+            if (Time::TimeScale() > 0) {
+                due = std::min(due, (wait.until - Time::TimeSinceStart()) / Time::TimeScale());
+            }
+            break;
+        case WaitCondition::Kind::RealSeconds:
+            due = std::min(due, wait.until - Time::UnscaledTime());
+            break;
+        case WaitCondition::Kind::Operation:
+            if (wait.operation && wait.operation->done) {
+                return 0;
+            }
+            break;
+        case WaitCondition::Kind::FixedUpdate:
+            if (Time::TimeScale() > 0) {
+                return 0;
+            }
+            break;
+        case WaitCondition::Kind::None:
+        case WaitCondition::Kind::Routine:
+            break;
+        case WaitCondition::Kind::NextFrame:
+        case WaitCondition::Kind::Until:
+        case WaitCondition::Kind::EndOfFrame:
+            return 0;
+        }
+    }
+    return std::max(due, 0.0);
 }
 
 bool RoutineScheduler::Ready(const RoutineState& state, Pass pass) const

@@ -30,6 +30,9 @@ public:
     void ResumeEndOfFrame();
 
     std::size_t Count() const;
+    // Unscaled seconds until the first routine may resume: 0 when one waits for a frame or a condition,
+    // infinity when every routine waits for something from outside (an operation) or none runs.
+    double SecondsUntilDue() const;
     // Where a routine's escaped exception is reported; the routine ends.
     void SetErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
 

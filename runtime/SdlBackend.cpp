@@ -12,7 +12,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <string>
 
 namespace rt {
 
@@ -312,6 +314,11 @@ void SdlBackend::Present(Engine& engine)
     engine.Draw(*target_);
     SDL_RenderPresent(renderer_);
     engine.MarkDrawn();
+    if (presented_++ == 0) {
+        // On the monotonic clock, so a benchmark can time exec to the first frame.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        platform::Log::Write("FIRST FRAME DRAWN AT " + std::to_string(std::chrono::duration<double>(now).count()));
+    }
 }
 
 bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::string& error)
@@ -351,6 +358,13 @@ void SdlBackend::SleepUntil(double time)
     if (remaining > 0.0005) {
         SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(remaining * 1000.0)));
     }
+}
+
+void SdlBackend::Wake()
+{
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
 }
 
 void SdlBackend::Minimize()

@@ -36,6 +36,8 @@ public:
     bool SaveScreenshot(Engine& engine, const std::string& path, std::string& error) override;
     double Now() const override;
     void SleepUntil(double time) override;
+    void Wake() override;
+    int PresentedFrames() const override { return presented_; }
     void Minimize() override;
     void StartTextInput() override;
     void StopTextInput() override;
@@ -47,6 +49,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderTarget> target_;
     bool forceRedraw_ = true;
+    int presented_ = 0;
     std::filesystem::path geometryFile_;
 
     void ToggleFullScreen();

@@ -12,6 +12,7 @@ void Time::Reset()
     frameCount_ = 0;
     fixedDeltaTime_ = DEFAULT_FIXED_STEP;
     targetFrameRate_ = 60;
+    wakeAt_ = std::numeric_limits<double>::infinity();
 }
 
 void Time::Advance(double unscaledSeconds)

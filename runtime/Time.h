@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace rt {
 
@@ -18,6 +21,17 @@ public:
     static void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
     // Frames per second the loop aims at; 0 or less means the display's rate.
     static int TargetFrameRate() { return targetFrameRate_; }
+    // Asks the frame loop for a frame no later than `unscaledSeconds` from now. An idle window otherwise runs a
+    // frame only every few tenths of a second; code that shows time in Update (a clock) asks for its tick.
+    static void RequestFrameWithin(double unscaledSeconds)
+    {
+        wakeAt_ = std::min(wakeAt_, unscaledTime_ + std::max(unscaledSeconds, 0.0));
+    }
+    // The unscaled time of the earliest frame asked for (infinity when none), cleared by the reading.
+    static double TakeRequestedFrameTime()
+    {
+        return std::exchange(wakeAt_, std::numeric_limits<double>::infinity());
+    }
     static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
     // Frame time longer than this is cut, so one long stall does not run dozens of fixed steps.
     static constexpr float MAXIMUM_DELTA_TIME = 1.0f / 3.0f;
@@ -38,6 +52,7 @@ private:
     static inline std::int64_t frameCount_ = 0;
     static inline float fixedDeltaTime_ = DEFAULT_FIXED_STEP;
     static inline int targetFrameRate_ = 60;
+    static inline double wakeAt_ = std::numeric_limits<double>::infinity();
 };
 
 } // namespace rt
