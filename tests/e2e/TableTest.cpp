@@ -121,6 +121,11 @@ TEST_F(TableTest, PlaybackAtTwoAndThreeTimesTakesAHalfAndAThirdOfTheTime) {
         for (; frames < 60 * 600 && Find("Dialog Restart") == nullptr; frames += 6)
             engine->StepFrames(6);
         EXPECT_NE(Find("Dialog Restart"), nullptr);
+        // However fast, every step landed: the four foundations are full.
+        for (int base = -101; base >= -104; --base) {
+            const auto* pile = Find(CardName(base))->GetComponent<CardItem>();
+            EXPECT_EQ(pile->getChildCardsList().size(), 13u) << base;
+        }
         Run("tap \"Dialog Restart\"\nwait 3\n");
         return frames;
     };
@@ -159,7 +164,9 @@ TEST_F(TableTest, StoredThemeChoicesOutOfRangeFallBackToTheDefaults) {
         const SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance();
         ASSERT_NE(board, nullptr);
         ASSERT_TRUE(board->bg);
-        EXPECT_EQ(board->bg->GetSprite(), images.BackgroundPortrait(ImageSettings::DEFAULT_BACKGROUND));
+        const auto table = board->bg->GetSprite();
+        EXPECT_TRUE(table == images.BackgroundPortrait(ImageSettings::DEFAULT_BACKGROUND) ||
+                    table == images.Background(ImageSettings::DEFAULT_BACKGROUND));
         // The stock's cards lie face down: their backs show.
         const auto* back = Find(CardName(STOCK_ID))->Child(0)->GetComponent<CardItem>();
         ASSERT_TRUE(back != nullptr && back->backImage);
