@@ -36,6 +36,8 @@ public:
     // Frames shown so far (the automation driver's "presented" and the benchmarks read it).
     virtual int PresentedFrames() const = 0;
     virtual void Minimize() {}
+    // A hand over what can be dragged, the arrow elsewhere; only a desktop window has a cursor.
+    virtual void SetHandCursor(bool /*hand*/) {}
     virtual void StartTextInput() {}
     virtual void StopTextInput() {}
 };

@@ -290,6 +290,7 @@ void Engine::ProcessEvents()
     if (deferEvents_) {
         return;
     }
+    bool mouseMoved = false;
     std::vector<InputEvent> events = std::move(injected_);
     injected_.clear();
     backend_->PollEvents(events);
@@ -335,11 +336,16 @@ void Engine::ProcessEvents()
         case InputEvent::Kind::PointerMove:
             Input::pointer_ = e.position;
             events_.Handle(e);
+            mouseMoved = mouseMoved || e.pointerId == 0;
             break;
         case InputEvent::Kind::Scroll:
             events_.Handle(e);
             break;
         }
+    }
+    // The cursor follows the mouse once a frame, not at every motion event.
+    if (mouseMoved && !Input::PointerPressed()) {
+        backend_->SetHandCursor(events_.CanDragAt(Input::pointer_));
     }
 }
 

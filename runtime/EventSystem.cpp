@@ -16,6 +16,8 @@
 #include "runtime/Input.h"
 #include "runtime/RectMask2D.h"
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
@@ -122,6 +124,17 @@ GameObject* EventSystem::Receiver(GameObject* hit)
         }
     }
     return nullptr;
+}
+
+bool EventSystem::CanDragAt(Vector2 screen) const
+{
+    for (GameObject* o = Raycast(screen); o != nullptr; o = o->Parent()) {
+        const auto handlers = HandlersOn<IBeginDragHandler>(o);
+        if (!handlers.empty()) {
+            return std::any_of(handlers.begin(), handlers.end(), [](const IBeginDragHandler* h) { return h->CanBeginDrag(); });
+        }
+    }
+    return false;
 }
 
 bool EventSystem::Accepts(int pointerId) const

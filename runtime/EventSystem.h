@@ -26,6 +26,8 @@ public:
     // The object that a touch on `hit` speaks to: the nearest one, from `hit` up its parents, that handles
     // any pointer event (down, up, click, drag, scroll), or null.
     static GameObject* Receiver(GameObject* hit);
+    // The object under `screen` takes a drag now (a face-up card, say).
+    bool CanDragAt(Vector2 screen) const;
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
     GameObject* Selected() const { return selected_.Get(); }

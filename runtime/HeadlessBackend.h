@@ -23,6 +23,9 @@ public:
     void SleepUntil(double time) override;
 
     void Inject(InputEvent event) { pending_.push_back(std::move(event)); }
+    // What a window would show: the hand over what can be dragged.
+    void SetHandCursor(bool hand) override { handCursor_ = hand; }
+    bool HandCursor() const { return handCursor_; }
     int PresentedFrames() const override { return presented_; }
 
 private:
@@ -31,6 +34,7 @@ private:
     double now_ = 0;
     int presented_ = 0;
     std::vector<InputEvent> pending_;
+    bool handCursor_ = false;
 };
 
 } // namespace rt

@@ -152,6 +152,9 @@ SdlBackend::~SdlBackend()
         }
     }
     target_.reset();
+    if (handCursor_ != nullptr) {
+        SDL_FreeCursor(handCursor_);
+    }
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
     }
@@ -175,6 +178,18 @@ float SdlBackend::PixelsPerPoint() const
     int height = 0;
     SDL_GetWindowSize(window_, &points, &height);
     return points > 0 ? ScreenSize().x / static_cast<float>(points) : 1.0f;
+}
+
+void SdlBackend::SetHandCursor(bool hand)
+{
+    if (hand == handShown_) {
+        return;
+    }
+    if (hand && handCursor_ == nullptr) {
+        handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    }
+    SDL_SetCursor(hand && handCursor_ != nullptr ? handCursor_ : SDL_GetDefaultCursor());
+    handShown_ = hand;
 }
 
 void SdlBackend::ToggleFullScreen()

@@ -9,6 +9,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Cursor;
 
 namespace rt {
 
@@ -39,6 +40,7 @@ public:
     void Wake() override;
     int PresentedFrames() const override { return presented_; }
     void Minimize() override;
+    void SetHandCursor(bool hand) override;
     void StartTextInput() override;
     void StopTextInput() override;
 
@@ -51,6 +53,8 @@ private:
     bool forceRedraw_ = true;
     int presented_ = 0;
     std::filesystem::path geometryFile_;
+    SDL_Cursor* handCursor_ = nullptr;
+    bool handShown_ = false;
 
     void ToggleFullScreen();
     // Window points to drawable pixels: more than 1 on a high-density screen.

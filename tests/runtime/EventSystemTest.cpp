@@ -161,6 +161,28 @@ TEST_F(EventSystemTest, DragTakenByAParentCancelsTheChildsPress)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, TheMouseShowsAHandOverWhatCanBeDraggedNow)
+{
+    class Draggable : public Component, public IBeginDragHandler {
+    public:
+        void OnBeginDrag(PointerEventData&) override {}
+        bool CanBeginDrag() const override { return canDrag; }
+        bool canDrag = true;
+    };
+    auto* drag = card->AddComponent<Draggable>();
+    MoveTo({300, 1000});
+    EXPECT_TRUE(headless->HandCursor());
+    MoveTo({100, 100});
+    EXPECT_FALSE(headless->HandCursor()) << "nothing to drag there";
+    drag->canDrag = false;
+    MoveTo({300, 1000});
+    EXPECT_FALSE(headless->HandCursor()) << "a card that cannot leave its place now";
+    drag->canDrag = true;
+    Press({300, 1000});
+    MoveTo({300, 1010});
+    EXPECT_FALSE(headless->HandCursor()) << "unchanged while the button is held";
+}
+
 TEST_F(EventSystemTest, ButtonClicksOnlyWhenInteractable)
 {
     auto* button = card->AddComponent<Button>();

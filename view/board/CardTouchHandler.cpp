@@ -87,6 +87,12 @@ void CardTouchHandler::OnBeginDrag(rt::PointerEventData&) {
     }
 }
 
+bool CardTouchHandler::CanBeginDrag() const {
+    // Only a face-up card leaves its place; a pile's base or a face-down card stays.
+    const CardItem* card = targetCard.Get();
+    return draggable && card != nullptr && !card->isRoot && card->isOppened;
+}
+
 void CardTouchHandler::OnDrag(rt::PointerEventData& eventData) {
     if (draggable && view != nullptr) {
         view->dragCard(eventData.position);

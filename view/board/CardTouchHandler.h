@@ -38,6 +38,7 @@ public:
     void OnPointerUp(rt::PointerEventData& eventData) override;
     void OnPointerClick(rt::PointerEventData& eventData) override;
     void OnBeginDrag(rt::PointerEventData& eventData) override;
+    bool CanBeginDrag() const override;
     void OnDrag(rt::PointerEventData& eventData) override;
     void OnEndDrag(rt::PointerEventData& eventData) override;
     // A card in the stock is a part of the stock's button.
