@@ -9,6 +9,7 @@
 #include "view/board/DanceManager.h"
 #include "view/board/DancerData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -31,6 +32,13 @@ protected:
         rt::GameObject* dance = Find(BoardScene::DANCE_OBJECT_NAME);
         return dance != nullptr ? dance->GetComponent<DanceIniter>() : nullptr;
     }
+    // The claps played so far in this process.
+    static std::size_t Claps() {
+        const auto played = Played();
+        return static_cast<std::size_t>(std::count_if(played.begin(), played.end(), [](const std::string& clip) {
+            return clip.starts_with("claps");
+        }));
+    }
     // Every dancing card lies fully on the screen; answers how many distinct places they take.
     std::size_t CardsOnScreen() const {
         const rt::Vector2 size = rt::Screen::Size();
@@ -50,6 +58,7 @@ protected:
         GameSettings& settings = GameSettings::Instance();
         ASSERT_TRUE(settings.isCongratsScreenSet) << "the win animation is on";
         const int counter = settings.danceCurrentCounter;
+        const std::size_t clapsBefore = Claps();
         PlaySolutionByHand();
         ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
 
@@ -58,7 +67,7 @@ protected:
         for (float waited = 0; waited < WIN_POPUP_SECONDS && !Manager()->IsAnimate(); waited += FRAME)
             Wait(FRAME);
         ASSERT_TRUE(Manager()->IsAnimate());
-        EXPECT_TRUE(WasPlayed("claps1") || WasPlayed("claps2"));
+        EXPECT_EQ(Claps(), clapsBefore + 1);
         EXPECT_EQ(Find(CardName(1)), nullptr) << "the table's cards are hidden";
         EXPECT_EQ(settings.danceCurrentCounter, counter + 1);
         EXPECT_EQ(Initer()->dancerData->Count(), static_cast<int>(DanceIniter::Choreography(counter).size()));
@@ -126,12 +135,13 @@ TEST_F(DanceTest, WithTheWinAnimationSwitchedOffTheResultFollowsTheWinPopUpWitho
         "tap \"SettingsScreen Back\"\nwait 1\n");
     ASSERT_FALSE(GameSettings::Instance().isCongratsScreenSet);
     const int counter = GameSettings::Instance().danceCurrentCounter;
+    const std::size_t clapsBefore = Claps();
     PlaySolutionByHand();
     ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
     Wait(WIN_POPUP_SECONDS);
     EXPECT_NE(Find("Result New Game"), nullptr);
     EXPECT_FALSE(Manager()->IsAnimate());
-    EXPECT_FALSE(WasPlayed("claps1") || WasPlayed("claps2"));
+    EXPECT_EQ(Claps(), clapsBefore);
     EXPECT_EQ(GameSettings::Instance().danceCurrentCounter, counter) << "no dance, no step of the cycle";
 }
 

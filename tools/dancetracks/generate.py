@@ -145,7 +145,7 @@ def tracks():
     # An arrow to the left across the top, one to the right across the bottom, a circle between them. The
     # arrows are drawn as lines: the shaft out to the tip, each barb out and back, the shaft home again.
     tip = (0.05, 0.85)
-    left = [(0.72, 0.85), tip, (0.26, 0.99), tip, (0.26, 0.71)]
+    left = [(0.72, 0.85), tip, (0.26, 0.99), tip, (0.26, 0.71), tip]
     t["LeftArrow"] = left
     t["RightArrow"] = turn(left, 180)
     t["CenterCircl"] = loop(0.5, 0.5, 0.21, n=32, clockwise=True)
@@ -207,9 +207,10 @@ def tracks():
     t["MountUp"] = chart(0.03, 0.97, 0.53, [0.53, 0.74, 0.64, 0.96, 0.7, 0.82, 0.53])[1:-3] + [(0.97, 0.53), (0.03, 0.53)]
     t["MountDown"] = mirror_y(t["MountUp"])
 
-    # A fountain: the jet up the middle, its water falling to both sides into the basin below.
-    fall = [(0.5 + 0.4 * (i / 8), 0.93 - 0.62 * (i / 8) ** 2) for i in range(1, 9)]
-    right = [(0.52, 0.1), (0.52, 0.9)] + fall + [(0.97, 0.3), (0.86, 0.04), (0.54, 0.04)]
+    # A fountain: the jet up the middle, its water falling to both sides into a wide bowl on a foot.
+    fall = [(0.52 + 0.34 * (i / 8), 0.94 - 0.5 * (i / 8) ** 2) for i in range(1, 9)]
+    right = ([(0.52, 0.3), (0.52, 0.94)] + fall +
+             [(0.96, 0.38), (0.8, 0.22), (0.58, 0.22), (0.6, 0.04)])
     t["Fountain"] = right + mirror_x(right)
 
     # A Maltese cross: four arms, narrow at the middle, notched at their ends.
@@ -273,38 +274,25 @@ def tracks():
     for i, (x, y) in enumerate(((0.27, 0.73), (0.73, 0.73), (0.73, 0.27), (0.27, 0.27))):
         t[f"FourSquare{i + 1}"] = rect(x - 0.19, y - 0.19, x + 0.19, y + 0.19, clockwise=i % 2 == 1)
 
-    # Four-pointed stars: a large one in the middle, two smaller ones in the free corners.
-    t["QuadroStar1"] = star(0.5, 0.5, 0.47, 0.12, 4)
-    t["QuadroStar2"] = star(0.79, 0.79, 0.18, 0.06, 4, rot=45, clockwise=True)
-    t["QuadroStar3"] = star(0.21, 0.21, 0.18, 0.06, 4, rot=225, clockwise=True)
+    # Four-pointed stars laid over each other like a compass rose: a large one, a turned one, a small one.
+    t["QuadroStar1"] = star(0.5, 0.5, 0.49, 0.13, 4)
+    t["QuadroStar2"] = star(0.5, 0.5, 0.38, 0.1, 4, rot=45, clockwise=True)
+    t["QuadroStar3"] = star(0.5, 0.5, 0.2, 0.07, 4, rot=90, clockwise=True)
 
-    # A labyrinth: two square spirals wound into each other, each a corridor walked in and then out.
-    def corridor(line, lane):
-        # The line, then the same line walked back `lane` to its side (mitred at the corners).
-        back = []
-        for i, p in enumerate(line):
-            normals = []
-            for a, b in ((line[i - 1] if i > 0 else None, p), (p, line[i + 1] if i + 1 < len(line) else None)):
-                if a is not None and b is not None:
-                    dx, dy = b[0] - a[0], b[1] - a[1]
-                    length = math.hypot(dx, dy)
-                    normals.append((dy / length, -dx / length))
-            nx = sum(n[0] for n in normals)
-            ny = sum(n[1] for n in normals)
-            scale = 1.0 / max(abs(nx), abs(ny))
-            back.append((p[0] + nx * scale * lane, p[1] + ny * scale * lane))
-        return line + back[::-1]
+    # A labyrinth: two meanders meshed into each other, one hanging from the top, one standing on the bottom.
+    def comb(teeth, top, tip, left=0.06, right=0.94, width=0.1):
+        # The comb's back runs along `top`; its teeth reach to `tip`.
+        pitch = (right - left) / teeth
+        pts = [(left, top)]
+        for k in range(teeth):
+            x = left + pitch * k + (pitch - width) / 2
+            pts += [(x, top), (x, tip), (x + width, tip), (x + width, top)]
+        pts.append((right, top))
+        back = 0.06 if top > tip else -0.06
+        return pts + [(right, top + back), (left, top + back)]
 
-    step = 0.125
-    arm = [(0.5, 0.5)]
-    heading = [(1, 0), (0, -1), (-1, 0), (0, 1)]
-    for k in range(1, 8):
-        dx, dy = heading[(k - 1) % 4]
-        x, y = arm[-1]
-        arm.append((x + dx * step * k, y + dy * step * k))
-    lab = corridor(arm, 0.04)
-    t["Labirint1"] = fit(lab)
-    t["Labirint2"] = fit(turn(lab, 180))
+    t["Labirint1"] = comb(3, 0.84, 0.3, left=0.04, right=0.8)
+    t["Labirint2"] = comb(3, 0.16, 0.7, left=0.2, right=0.96)[::-1]
 
     # A star of David: two equilateral triangles laced into each other.
     t["Magendovid1"] = star(0.5, 0.5, 0.48, 0.48, 3, rot=90)[::2]
