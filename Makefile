@@ -2,13 +2,20 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: run test install bootstrap configure build deals
+.PHONY: run test install bootstrap configure build deals fuzz-smoke
 
 run: build
 	./$(BUILD)/bin/solitaire
 
 test: build
 	ctest --preset $(PRESET) --output-on-failure
+	$(MAKE) fuzz-smoke
+
+# Every fuzz harness for a few seconds on its seed corpus (clang, libFuzzer, address and UB sanitizers).
+fuzz-smoke: bootstrap
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	tests/fuzz/run-fuzz
 
 # Installs the game, its assets, menu entry, icons, metadata and man page under PREFIX.
 PREFIX ?= /usr/local
