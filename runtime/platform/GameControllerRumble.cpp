@@ -68,11 +68,4 @@ bool GameControllerRumble::Rumble(std::uint32_t milliseconds, float strength) {
     return SDL_GameControllerRumble(controller, level, level, milliseconds) == 0;
 }
 
-void GameControllerRumble::Shutdown() {
-    State& state = Current();
-    if (state.controller != nullptr) SDL_GameControllerClose(state.controller);
-    if (state.subsystem) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    state = State{};
-}
-
 } // namespace rt::platform

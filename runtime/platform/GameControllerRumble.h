@@ -12,8 +12,6 @@ public:
     static bool Available();
     // Rumbles for `milliseconds` at `strength` (0 ... 1); false when there is no such controller.
     static bool Rumble(std::uint32_t milliseconds, float strength = 1.0f);
-    // Closes the controller (and the controller subsystem), for a clean quit.
-    static void Shutdown();
 };
 
 } // namespace rt::platform
