@@ -10,6 +10,7 @@
 #include "commands/MoveHintCommand.h"
 #include "commands/ShakeCardCommand.h"
 #include "commands/TurnCardCommand.h"
+#include "engine/Logic.h"
 #include "engine/Utils.h"
 #include "game/CardHasChild.h"
 #include "game/DebugGame.h"
@@ -273,6 +274,7 @@ void StageManager::AddStatusGame(int score, float timer, int move) {
 
 void StageManager::CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) {
     if (!solitaire) return;
+    CheckReplayable(id, near_id, parent_id, commandCase);
     if (!commandBuilder) {
         commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(*solitaire, *manager, *viewer, Board());
     }
@@ -290,6 +292,33 @@ void StageManager::CreateCommand(int id, int near_id, int parent_id, int command
             true);
     }
     isReplaying = false;
+}
+
+void StageManager::CheckReplayable(int id, int near_id, int parent_id, int commandCase) const {
+    const auto refuse = [&](const std::string& why) {
+        throw std::invalid_argument("step " + std::to_string(id) + ":" + std::to_string(near_id) + ":" +
+                                    std::to_string(parent_id) + " can't be replayed: " + why);
+    };
+    // The rules on the engine's own table: the board's cards still wait for the snapshot.
+    SolitaireEngine::Data table = solitaire->GetData();
+    const SolitaireEngine::Logic rules(table);
+    if (commandCase == REPLAY_RECYCLE) {
+        if (!rules.IsDeckEmpty()) refuse("the stock still has cards");
+        return;
+    }
+    if (commandCase == REPLAY_DRAW) {
+        const int rest = rules.DeckRestCardsCount();
+        if (rules.IsDeckEmpty() || rest <= 0) refuse("the stock is empty");
+        if (parent_id >= 1 && parent_id <= DRAW_THREE && parent_id > rest) refuse("the stock has fewer cards");
+        return;
+    }
+    if (commandCase != REPLAY_MOVE) refuse("no such step");
+    const SolitaireEngine::TableBoard board(table);
+    const auto card = board.FindObject(id);
+    if (!card || card->isRoot) refuse("no such card");
+    if (near_id == id) refuse("a card onto itself");
+    if (!board.FindObject(near_id)) refuse("no such place");
+    if (!rules.CanAttach(id, near_id)) refuse("the rules don't allow it");
 }
 
 int StageManager::EngineUncovered(int id) const {

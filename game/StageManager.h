@@ -95,7 +95,9 @@ public:
     void AddStatusGame(int score, float timer, int move);
     // A recorded step of a saved match, replayed with undo on the rules engine and the board: case 0 a card move
     // (near_id where it went, parent_id what it lay on, isOpen whether that was face up), 1 a draw of parent_id
-    // cards, 2 a recycle.
+    // cards, 2 a recycle. Throws std::invalid_argument for a step that cannot have been played on the table as
+    // it stands (an unknown card, a card onto itself or where the rules refuse it, a draw from an empty stock, a
+    // recycle of a stock that has cards), which makes the saved match unreadable.
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen);
 
     // Hints.
@@ -172,6 +174,8 @@ private:
     void PlayerMove(int id, int destination, int parent_id);
     // The face-down card that moving `id` uncovers on the rules engine's table, or NULL_CARD.
     int EngineUncovered(int id) const;
+    // Throws std::invalid_argument when a recorded step cannot be played on the rules engine's table.
+    void CheckReplayable(int id, int near_id, int parent_id, int commandCase) const;
 
     StageLinks links;
     std::unique_ptr<SolitaireEngine::TableBoard> tableBoard;

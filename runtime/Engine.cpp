@@ -274,13 +274,27 @@ void Engine::LoadSceneNow(const std::string& name)
 }
 
 template <class F>
-void Engine::ForEachLive(F&& call)
+void Engine::Guarded(const char* what, const GameObject* object, F&& call) const
+{
+    // A fault in one component's code must not end the app: it is logged, and the frame and the game go on.
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log(std::string("EXCEPTION IN ") + what + (object != nullptr ? " of " + object->Name() : "") + ": " +
+            error.what());
+    } catch (...) {
+        Log(std::string("EXCEPTION IN ") + what + (object != nullptr ? " of " + object->Name() : ""));
+    }
+}
+
+template <class F>
+void Engine::ForEachLive(const char* what, F&& call)
 {
     const std::size_t count = registry_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = registry_[i];
         if (c != nullptr && c->started_ && c->enabled_ && !c->removed_ && c->gameObject->ActiveInHierarchy()) {
-            call(*c);
+            Guarded(what, c->gameObject, [&] { call(*c); });
         }
     }
 }
@@ -325,21 +339,21 @@ void Engine::ProcessEvents()
             Input::pressedIds_.insert(e.pointerId);
             Input::pointerDown_ = true;
             Input::pointer_ = e.position;
-            events_.Handle(e);
+            Guarded("a pointer event", nullptr, [&] { events_.Handle(e); });
             break;
         case InputEvent::Kind::PointerUp:
             Input::pressedIds_.erase(e.pointerId);
             Input::pointerUp_ = true;
             Input::pointer_ = e.position;
-            events_.Handle(e);
+            Guarded("a pointer event", nullptr, [&] { events_.Handle(e); });
             break;
         case InputEvent::Kind::PointerMove:
             Input::pointer_ = e.position;
-            events_.Handle(e);
+            Guarded("a pointer event", nullptr, [&] { events_.Handle(e); });
             mouseMoved = mouseMoved || e.pointerId == 0;
             break;
         case InputEvent::Kind::Scroll:
-            events_.Handle(e);
+            Guarded("a pointer event", nullptr, [&] { events_.Handle(e); });
             break;
         }
     }
@@ -360,7 +374,7 @@ void Engine::RunFixedUpdates()
     while (fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         Time::SetFixedPhase(true);
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         routines_.ResumeFixedUpdate();
         Time::SetFixedPhase(false);
     }
@@ -377,7 +391,7 @@ void Engine::StartPending()
         if (c->enabled_ && c->gameObject->ActiveInHierarchy()) {
             c->started_ = true;
             pendingStart_[i] = nullptr;
-            c->Start();
+            Guarded("Start", c->gameObject, [c] { c->Start(); });
         }
     }
     std::erase(pendingStart_, static_cast<Component*>(nullptr));
@@ -397,7 +411,7 @@ void Engine::Step(double unscaledSeconds)
             tasks.swap(posted_);
         }
         for (auto& task : tasks) {
-            task();
+            Guarded("a posted task", nullptr, task);
         }
     }
     // Answers of HTTP requests finished since the last frame reach their callers here, on the main thread.
@@ -406,9 +420,9 @@ void Engine::Step(double unscaledSeconds)
     StartPending();
     RunFixedUpdates();
     StartPending();
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive("Update", [](Component& c) { c.Update(); });
     routines_.ResumeUpdate();
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); });
     Layout();
     backend_->Present(*this);
     idle_ = drawnVersion_ == drawnBefore && !handledEvents_ && Redraw::Version() == drawnVersion_;
@@ -485,12 +499,12 @@ void Engine::RunFor(double seconds)
 
 void Engine::SetApplicationFocus(bool focused)
 {
-    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachLive("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Engine::SetApplicationPause(bool paused)
 {
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 bool Engine::NeedsRedraw() const

@@ -98,8 +98,11 @@ private:
     void ProcessEvents();
     void RunFixedUpdates();
     void StartPending();
+    // Calls `call` on every live component; an exception from one is logged with `what` and its object's name.
     template <class F>
-    void ForEachLive(F&& call);
+    void ForEachLive(const char* what, F&& call);
+    template <class F>
+    void Guarded(const char* what, const GameObject* object, F&& call) const;
     void FlushDestroyed();
     void TearDown(GameObject& object);
 

@@ -3,6 +3,8 @@
 #include "persistence/ContinueModeGame.h"
 #include "persistence/ContinueModeStage.h"
 #include "persistence/PlayerPrefAPI.h"
+
+#include "runtime/platform/LogCapture.h"
 #include "tests/game/StageFixture.h"
 
 #include <algorithm>
@@ -128,6 +130,45 @@ TEST_F(ReplayOnStageTest, StepsThatDoNotLeadToTheSavedTableAreForgottenForANewDe
     // A new deal is under way: the replayed history is gone with the old table.
     StepSeconds(0.1);
     EXPECT_FALSE(stage->executor.HasCommands());
+}
+
+// A step that names an unknown card, puts a card onto itself or where the rules do not allow it, or recycles a
+// stock that still has cards, cannot have been played: the match is unreadable and a new deal takes its place,
+// instead of a table whose undo fails at every start.
+TEST_F(ReplayOnStageTest, StepsThatCannotBeReplayedAreForgottenForANewDeal) {
+    using namespace DealFixture;
+    const std::string ace = std::to_string(IdOf(1, DIAMONDS));
+    const std::string two = std::to_string(IdOf(2, DIAMONDS));
+    const std::string five = std::to_string(IdOf(5, DIAMONDS));
+    const auto step = [](const std::string& id, const std::string& to, const std::string& parent) {
+        return R"({"id":0,"dataCardResumes":[{"id":)" + id + R"(,"bestPlaceId":)" + to + R"(,"parentID":)" + parent +
+               R"(,"isOpen":true}]})";
+    };
+    struct Case {
+        const char* name;
+        std::string steps;
+    };
+    const Case cases[] = {
+        {"an unknown card", step("999", "-105", two)},
+        {"a card onto itself", step(ace, ace, two)},
+        {"a move the rules refuse", step(ace, five, two)},
+        {"a recycle of a stock with cards", step("0", "0", "0")},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        rt::platform::LogCapture log;
+        Resume(bad.steps, [](SolitaireEngine::Data&) {});
+        EXPECT_FALSE(record->HasDataInMatch());
+        EXPECT_EQ(rt::platform::PreferenceStore::Current().GetString(PlayerPrefAPI::KEY_DATA_IN_MATCH), "");
+        bool told = false;
+        for (const auto& line : log.Lines())
+            told = told || line.rfind("SAVED MATCH UNREADABLE: ", 0) == 0;
+        EXPECT_TRUE(told);
+        StepSeconds(3.0);
+        EXPECT_FALSE(stage->executor.HasCommands());
+        EXPECT_NO_THROW(stage->OnUndoPressed());
+        rt::GameObject::DestroyImmediate(record->gameObject);
+    }
 }
 
 } // namespace
