@@ -208,7 +208,12 @@ TEST_F(ResumeTest, ARandomShuffleKeepsItsLabelAfterARestart) {
     Run("tap ButtonNewGame\nwait 0.5\ntap MenuRandomShuffle\n");
     Wait(DEAL_SECONDS + 1);
     ASSERT_EQ(TextOf("TextGameMode"), "RANDOM");
-    const ContractCommand move = FreeMove();
+    // A random deal may show no move until the stock has been drawn from.
+    ContractCommand move = FreeMove();
+    for (int draws = 0; move.action != ContractCommand::State::Move && draws < MAX_DRAWS && !StockIsEmpty(); ++draws) {
+        Run(TAP_STOCK);
+        move = FreeMove();
+    }
     ASSERT_EQ(move.action, ContractCommand::State::Move) << "no move on this deal";
     Run("tap \"" + CardName(move.idFrom) + "\"\nwait 0.5\n" + TAP_STOCK);
     const std::string table = Table();

@@ -5,6 +5,9 @@
 #include "tests/services/kestrel/KestrelFixture.h"
 #include "tests/services/support/LoopbackHttpsServer.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using Server = LoopbackHttpsServer;
@@ -78,6 +81,10 @@ TEST_F(KestrelNetworkTest, FailedPingsLeaveTheStoredIdAlone) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, 2800ms) << c.what;
         if (c.certificate == Server::Certificate::SelfSigned) {
             EXPECT_TRUE(server.Received().empty());
+            // The client gives up before the server's thread has counted the broken handshake.
+            const auto deadline = std::chrono::steady_clock::now() + 5s;
+            while (server.FailedHandshakes() == 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(5ms);
             EXPECT_EQ(server.FailedHandshakes(), 1);
         }
     }
