@@ -4,6 +4,7 @@
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
 #include "services/Sound.h"
+#include "services/loader/Loader.h"
 #include "services/review/RateUsController.h"
 #include "view/board/ImageSettings.h"
 #include "view/board/SolitaireStageViewHelperClass.h"
@@ -37,6 +38,10 @@ void SettingsLinks::RestartDailyChallenge() {
 void SettingsLinks::FromSettingsToGame() {
     if (GameFlowDispatcher* flow = GameFlowDispatcher::instance)
         flow->FromSettingsToGame();
+}
+
+void SettingsLinks::ShowConsentLayer() {
+    Loader::ShowConsentLayer();
 }
 
 void SettingsLinks::PopUpReviewApp() {

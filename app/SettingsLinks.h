@@ -16,6 +16,7 @@ public:
     void FromSettingsToGame() override;
     void ResetRunningScore() override;
     void PopUpReviewApp() override;
+    void ShowConsentLayer() override;
     std::vector<Picture> Backgrounds() override;
     std::vector<Picture> CardBacks() override;
     std::vector<std::string> CardFaceSets() override;

@@ -38,6 +38,8 @@ public:
     virtual void ResetRunningScore() {}
     // The store review prompt.
     virtual void PopUpReviewApp() {}
+    // The privacy consent layer again, its answer applied as at start-up.
+    virtual void ShowConsentLayer() {}
 
     // The pictures of the theme choices, in the order of their stored indices.
     virtual std::vector<Picture> Backgrounds() { return {}; }

@@ -7,6 +7,7 @@
 #include "runtime/LayoutElement.h"
 #include "runtime/Text.h"
 #include "runtime/VerticalLayoutGroup.h"
+#include "ui/ISettingsLinks.h"
 #include "ui/ScreenLook.h"
 #include "ui/ScreenParts.h"
 #include "ui/SettingsScreen.h"
@@ -167,5 +168,7 @@ rt::GameObject* SettingsScreenBuilder::Build(rt::GameObject* parent) {
     screen->moreSection = ScreenParts::Section(c, "MORE");
     ScreenParts::LinkRow(c, "Settings HowToPlay", "How to play", [screen] { screen->OnHowToPlay(); });
     ScreenParts::LinkRow(c, "Settings Stats", "Statistics", [screen] { screen->ShowStats(); });
+    ScreenParts::LinkRow(c, "Settings Privacy", "Privacy choices",
+                         [] { ISettingsLinks::Current().ShowConsentLayer(); });
     return s.window;
 }

@@ -6,6 +6,8 @@
 #include "view/board/ImageSettings.h"
 #include "runtime/Button.h"
 #include "runtime/Image.h"
+#include "services/adsdk/AdSdk.h"
+#include "services/adsdk/HouseAdSdk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +218,21 @@ TEST_F(SettingsScreensTest, AWonDealShowsInTheStatisticsOfItsTypeUntilTheyAreRes
     Reveal("Settings Stats");
     Run("tap \"Settings Stats\"\nwait 0.6\n");
     EXPECT_NE(Find("StatsScreen"), nullptr);
+}
+
+// The privacy choices stay open to the player: the consent layer comes again from the settings, and its new
+// answer restarts the ads with it.
+TEST_F(SettingsScreensTest, PrivacyChoicesReopenTheConsentLayerAndTheAnswerRestartsTheAds) {
+    Run("tap ButtonOptions\nwait 0.5\n");
+    Reveal("Settings Privacy");
+    Run("tap \"Settings Privacy\"\nwait 0.5\n");
+    ASSERT_NE(Find("ConsentLayer"), nullptr);
+    Run("tap \"Consent Deny\"\nwait 1\n");
+    EXPECT_EQ(Find("ConsentLayer"), nullptr);
+    auto* sdk = dynamic_cast<HouseAdSdk*>(AdSdk::Current());
+    ASSERT_NE(sdk, nullptr);
+    EXPECT_FALSE(sdk->HasUserConsent());
+    EXPECT_NE(Run("pref ConsentRecord\n").find(R"({"status":false,"templateId":"kJybLPwE3"})"), std::string::npos);
 }
 
 } // namespace

@@ -17,8 +17,8 @@ public:
     static constexpr float PORTRAIT_CARD_FILL = 0.9f;
     static constexpr float PORTRAIT_ROW_GAP = 40;
     // Landscape: foundations stacked at one side, stock and waste at the other, the columns between them; the
-    // four stacked foundations fit between the HUD's status bar and its bottom panel.
-    static constexpr float LANDSCAPE_CARD_WIDTH = 136;
+    // four stacked foundations fit between the HUD's status bar and its bottom panel, which sits above the banner.
+    static constexpr float LANDSCAPE_CARD_WIDTH = 120;
     static constexpr float LANDSCAPE_WIDTH_SHARE = 12;
     static constexpr float LANDSCAPE_TOP_MARGIN = 112;
     static constexpr float LANDSCAPE_SIDE_MARGIN = 40;
