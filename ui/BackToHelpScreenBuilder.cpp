@@ -12,7 +12,7 @@ constexpr float TIP_HEIGHT = 160.0f;
 
 } // namespace
 
-const BackToHelpScreenBuilder::Tip BackToHelpScreenBuilder::TIPS[7] = {
+const BackToHelpScreenBuilder::Tip BackToHelpScreenBuilder::TIPS[9] = {
     {"Tap a card", "It goes where it fits best: a foundation first, then a column."},
     {"Drag a card", "Drop it on a column or a foundation; a face-up run moves as one."},
     {"Undo", "Takes your last move back, as many times as you like."},
@@ -20,6 +20,8 @@ const BackToHelpScreenBuilder::Tip BackToHelpScreenBuilder::TIPS[7] = {
     {"Solve", "Watch the deal's winning line, at 1x, 2x or 3x speed."},
     {"Auto-complete", "Once every card is face up, let the game finish for you."},
     {"Daily challenge", "A new deal every day. Win days to earn medals each month."},
+    {"Keyboard", "Arrows move the focus; Enter picks a card up and drops it; Esc puts it back."},
+    {"Shortcuts", "N new game, R restart, U undo, H hint, Space draw, A auto-complete, F11 full screen."},
 };
 
 rt::GameObject* BackToHelpScreenBuilder::Build(rt::GameObject* parent) {

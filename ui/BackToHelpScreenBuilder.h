@@ -12,7 +12,7 @@ public:
         const char* heading;
         const char* body;
     };
-    static const Tip TIPS[7];
+    static const Tip TIPS[9];
 
     static rt::GameObject* Build(rt::GameObject* parent);
 };
