@@ -14,6 +14,8 @@ CalendarInMatch CalendarInMatch::FromSettings(const GameSettings& settings) {
     record.calendarTryEarnPoints = settings.calendarTryEarnPoints;
     record.calendarIsOneCardSet = settings.calendarIsOneCardSet;
     record.randomDeal = settings.randomDeal;
+    record.data1 = settings.calendarData[0];
+    record.data2 = settings.calendarData[1];
     return record;
 }
 

@@ -158,8 +158,7 @@ bool ContinueModeGame::ReadSavedMatch() {
         if (snapshot.empty())
             return false;
         auto groups = JsonHelper::FromJson<DataCardResumeGroup>(snapshot);
-        const std::string status = PreferenceStore::Current().GetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH);
-        statusInMatch = status.empty() ? StatusInMatch{} : JsonRecord::FromJson<StatusInMatch>(status);
+        statusInMatch = ReadStatus();
         dataInMatch.insert(dataInMatch.end(), groups.begin(), groups.end());
         return true;
     } catch (const rt::platform::Json::exception& error) {
@@ -171,6 +170,19 @@ bool ContinueModeGame::ReadSavedMatch() {
         ClearAllDataCard(true);
         loadSuccess = false;
         return false;
+    }
+}
+
+StatusInMatch ContinueModeGame::ReadStatus() {
+    const std::string status = PreferenceStore::Current().GetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH);
+    if (status.empty())
+        return {};
+    try {
+        return JsonRecord::FromJson<StatusInMatch>(status);
+    } catch (const rt::platform::Json::exception& error) {
+        // Score, clock and moves start again from zero; the table itself is still the player's.
+        rt::platform::Log::Warn(std::string("SAVED MATCH STATUS UNREADABLE, STARTED FROM ZERO: ") + error.what());
+        return {};
     }
 }
 

@@ -73,6 +73,8 @@ private:
     rt::Routine Rebuild();
     // Reads the three stored texts; false when no match is saved or it cannot be read.
     bool ReadSavedMatch();
+    // The saved status; zeros when it is absent or cannot be read.
+    static StatusInMatch ReadStatus();
     // Replays the recorded steps; false when they fail or do not lead to the snapshot's table.
     bool ReplaySteps();
     // Stores the step list and the snapshot (or the empty text), and the status, without committing.

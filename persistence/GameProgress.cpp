@@ -77,9 +77,14 @@ void GameProgress::InitPlayerPref() {
     KeepSavedMatch(settings, deal);
 }
 
-void GameProgress::KeepSavedMatch(GameSettings& settings, const std::array<std::string, 2>& deal) {
+void GameProgress::KeepSavedMatch(GameSettings& settings, const std::array<std::string, 2>& settingsDeal) {
     if (PlayerPrefAPI::LoadDataInMatch().empty())
         return;
+    const auto calendar = CalendarInMatch::Load();
+    // The match keeps its own copy of its deal: a settings record that could not be read costs only itself.
+    std::array<std::string, 2> deal = settingsDeal;
+    if (deal[0].empty() && calendar && !calendar->data1.empty())
+        deal = {calendar->data1, calendar->data2};
     if (deal[0].empty()) {
         // A match without the deal it was played from cannot be rebuilt; it is forgotten and a new deal
         // begins.
@@ -93,7 +98,7 @@ void GameProgress::KeepSavedMatch(GameSettings& settings, const std::array<std::
     }
     // The saved match is rebuilt from the deal it was played from, and a daily challenge stays that day's.
     settings.calendarData = deal;
-    if (auto calendar = CalendarInMatch::Load())
+    if (calendar)
         calendar->ApplyTo(settings);
 }
 

@@ -305,6 +305,19 @@ TEST_F(ContinueModeGameTest, AResumedMatchGoesOnAsTheGameItWas) {
     }
 }
 
+// A garbled status costs only the numbers: the match is rebuilt and goes on from zero.
+TEST_F(ContinueModeGameTest, AnUnreadableStatusLeavesTheMatch) {
+    StoreMatch(R"({"id":0,"dataCardResumes":[]})");
+    Store().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH, R"({"score":"lots","timer":4)");
+    engine.StepFrames(1);
+    ASSERT_TRUE(record->HasDataInMatch());
+    record->LoadContinueMatch();
+    engine.StepSeconds(ContinueModeGame::REBUILD_DELAY + ContinueModeGame::REBUILD_SETTLE + 0.1);
+    EXPECT_TRUE(record->IsLoadSuccess());
+    EXPECT_EQ(Snapshot(), KNOWN_TABLE_TEXT);
+    EXPECT_NE(std::find(stage.calls.begin(), stage.calls.end(), "status 0 0 0"), stage.calls.end());
+}
+
 TEST_F(ContinueModeGameTest, AnUnreadableSavedMatchGivesANewDeal) {
     settings->calendarData = {"1:1:0:1", "1:1:-101"};
     StoreMatch(R"({"id":0,"dataCardResumes":[)");

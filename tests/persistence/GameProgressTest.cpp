@@ -147,6 +147,25 @@ TEST_F(GameProgressTest, ASavedMatchKeepsItsDealAndItsDailyChallengeAcrossStartU
     EXPECT_FALSE(settings->isGameStarted);
 }
 
+// A settings record that cannot be read costs only itself: the defaults apply, and the saved match keeps the
+// deal it is played from.
+TEST_F(GameProgressTest, ADamagedSettingsRecordLeavesTheSavedMatchItsDeal) {
+    settings->calendarData = {"saved deck", "saved solution"};
+    settings->randomDeal = true;
+    CalendarInMatch::Save();
+    PlayerPrefAPI::SaveDataInMatch(R"({"private_ad":[]})");
+    Store().SetString(PlayerPrefAPI::KEY_SETTING, R"({"settings":{"isSoundSet":tru)");
+    *settings = GameSettings();
+
+    ProgressOn({2026, 3, 14}).InitPlayerPref();
+
+    EXPECT_TRUE(log.Contains("SETTING DATA CAN'T BE READ, DEFAULTS APPLIED"));
+    EXPECT_EQ(settings->calendarData[0], "saved deck");
+    EXPECT_EQ(settings->calendarData[1], "saved solution");
+    EXPECT_TRUE(settings->randomDeal);
+    EXPECT_EQ(PlayerPrefAPI::LoadDataInMatch(), R"({"private_ad":[]})");
+}
+
 TEST_F(GameProgressTest, ASavedMatchWithoutItsDealIsForgotten) {
     PlayerPrefAPI::Set();
     PlayerPrefAPI::SaveDataInMatch(R"({"private_ad":[]})");
