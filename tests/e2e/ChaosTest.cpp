@@ -175,10 +175,11 @@ protected:
 };
 
 TEST_F(ChaosTest, RandomPlayNeverLeavesBoardAndRulesOutOfStep) {
+    const int first = Setting("SOLITAIRE_CHAOS_FIRST_SEED", 1);
     const int seeds = Setting("SOLITAIRE_CHAOS_SEEDS", CI_SEEDS);
     const int steps = Setting("SOLITAIRE_CHAOS_STEPS", CI_STEPS);
     int done = 0;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = first; seed < first + seeds; ++seed) {
         random.seed(static_cast<std::mt19937::result_type>(seed));
         StartWithChecker();
         std::string history;
