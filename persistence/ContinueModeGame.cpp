@@ -216,8 +216,9 @@ rt::Routine ContinueModeGame::Rebuild() {
         stage.DealNewGame();
         co_return;
     }
-    board.TidyDeck();
     DealCardContinueMode();
+    // After the placement, which fans every waste card on the one below it: only the top ones stay fanned.
+    board.TidyDeck();
     board.ShowModeLabel();
     co_await rt::Wait::Seconds(REBUILD_SETTLE);
     loadSuccess = true;

@@ -4,6 +4,7 @@
 #include "runtime/GameObject.h"
 #include "tests/e2e/GameSession.h"
 
+#include <cmath>
 #include <fstream>
 #include <poll.h>
 #include <signal.h>
@@ -222,6 +223,49 @@ TEST_F(ResumeTest, ARandomShuffleKeepsItsLabelAfterARestart) {
     StartAndWaitLoaded();
     EXPECT_EQ(Table(), table);
     EXPECT_EQ(TextOf("TextGameMode"), "RANDOM");
+}
+
+// The waste of a resumed Draw 3 game is fanned as it was left: the same cards at the same places.
+TEST_F(ResumeTest, AResumedWasteLooksAsItWasLeft) {
+    StartAndWaitLoaded();
+    const auto waste = [this] {
+        std::vector<std::string> cards;
+        const rt::GameObject* at = Find(CardName(-300));
+        while (at != nullptr) {
+            const rt::GameObject* next = nullptr;
+            for (int i = 0; i < at->ChildCount(); ++i) {
+                const rt::GameObject* child = at->Child(i);
+                if (child->Name().rfind("Card id: ", 0) == 0 && child->ActiveInHierarchy())
+                    next = child;
+            }
+            if (next != nullptr) {
+                const rt::Rect rect = next->Transform().WorldRect();
+                cards.push_back(next->Name() + " at " + std::to_string(std::lround(rect.x)) + "," +
+                                std::to_string(std::lround(rect.y)));
+            }
+            at = next;
+        }
+        return cards;
+    };
+    // A touch of a face-up card makes the game one that is saved; then only the stock.
+    ContractCommand move = FreeMove();
+    for (int i = 0; i < MAX_DRAWS && move.action != ContractCommand::State::Move; ++i) {
+        Run(TAP_STOCK);
+        move = FreeMove();
+    }
+    ASSERT_EQ(move.action, ContractCommand::State::Move) << "no move on this deal";
+    Run("tap \"" + CardName(move.idFrom) + "\"\nwait 0.5\n");
+    for (int i = 0; i < 4; ++i)
+        Run(TAP_STOCK);
+    Wait(SETTLE_SECONDS);
+    const auto left = waste();
+    ASSERT_GE(left.size(), 6u);
+    Shot("left-waste");
+    QuitGame();
+
+    StartAndWaitLoaded();
+    EXPECT_EQ(waste(), left);
+    Shot("resumed-waste");
 }
 
 // A damaged preference file costs at most what no longer reads: the player is told once, over the table, and

@@ -233,9 +233,9 @@ TEST_F(ContinueModeGameTest, ASavedMatchIsReplayedPlacedAndContinued) {
     engine.StepSeconds(0.1);
     EXPECT_EQ(stage.calls, (std::vector<std::string>{"command 13 -106 7 case 0", "command -99 -99 2 case 1",
                                                      "command 0 0 0 case 2"}));
-    EXPECT_EQ(board.calls, (std::vector<std::string>{"tidy", "place 7 on -105 down", "place 13 on 7 up",
+    EXPECT_EQ(board.calls, (std::vector<std::string>{"place 7 on -105 down", "place 13 on 7 up",
                                                      "place 1 on -101 up", "place 20 on -100 down",
-                                                     "place 21 on 20 down", "place 30 on -300 up", "label"}));
+                                                     "place 21 on 20 down", "place 30 on -300 up", "tidy", "label"}));
     EXPECT_FALSE(record->IsLoadSuccess());
     engine.StepSeconds(1.0);
     EXPECT_TRUE(record->IsLoadSuccess());
