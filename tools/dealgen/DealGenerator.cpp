@@ -17,6 +17,8 @@ namespace {
 
 // Nodes of the first search of a generated deal; deals that need more are left out.
 constexpr std::size_t GENERATOR_NODES = 1000000;
+// Room for all of those nodes, so the node cap and not the byte budget decides which deals are kept.
+constexpr std::size_t GENERATOR_BYTES = std::size_t{128} << 20;
 // Shuffles solved side by side per worker before the kept ones are written in shuffle order.
 constexpr int BATCH_PER_JOB = 16;
 
@@ -28,6 +30,7 @@ SolverOptions DealGenerator::SolverFor(int draw, int maxRecycles) {
     options.maxRecycles = maxRecycles;
     options.budgetMs = INT_MAX;
     options.maxNodes = GENERATOR_NODES;
+    options.maxBytes = GENERATOR_BYTES;
     options.deterministic = true;
     return options;
 }

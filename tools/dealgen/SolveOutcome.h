@@ -16,6 +16,7 @@ struct SolveOutcome {
     int recycles = 0;
     double ms = 0;
     std::size_t nodes = 0;
+    std::size_t peakBytes = 0; // the most storage one search reserved
 };
 
 } // namespace DealGen

@@ -3,7 +3,6 @@
 #include "tools/dealgen/VisitedSet.h"
 
 #include <algorithm>
-#include <queue>
 #include <unordered_map>
 
 namespace DealGen {
@@ -44,6 +43,10 @@ const char* ResultName(SolveResult result) {
         return "solved";
     case SolveResult::Unsolvable:
         return "unsolvable";
+    case SolveResult::NodeCap:
+        return "node cap";
+    case SolveResult::MemoryCap:
+        return "memory cap";
     case SolveResult::Timeout:
         break;
     }
@@ -346,11 +349,11 @@ int Solver::Heuristic(const SolverState& state) const {
 }
 
 Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point deadline, std::size_t nodeLimit) const {
+    // The move and parent only: the cost travels in the open entry, which is the one place it is read.
     struct Node {
         PackedState state;
         std::uint32_t parent;
         SolverMove move;
-        int g;
     };
     struct Entry {
         int f;
@@ -361,27 +364,43 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
             return f != other.f ? f > other.f : g < other.g;
         }
     };
+    // Every node has one open entry and one visited entry at most, so the storage for all three is
+    // reserved here from the byte budget and nothing grows while the search runs.
+    constexpr std::size_t NODE_BYTES = sizeof(Node) + sizeof(Entry);
+    std::size_t slots = 1024;
+    while (slots / 4 * 3 < nodeLimit &&
+           2 * slots * VisitedSet::SLOT_BYTES + 2 * slots / 4 * 3 * NODE_BYTES <= options.maxBytes) {
+        slots *= 2;
+    }
+    const std::size_t limit = std::min(nodeLimit, slots / 4 * 3);
+    const SolveResult capResult = limit < nodeLimit ? SolveResult::MemoryCap : SolveResult::NodeCap;
+
     Search search;
     std::vector<Node> nodes;
-    VisitedSet visited;
-    std::priority_queue<Entry> open;
+    nodes.reserve(limit);
+    std::vector<Entry> open;
+    open.reserve(limit);
+    VisitedSet visited(limit, slots * VisitedSet::SLOT_BYTES);
+    search.reservedBytes = nodes.capacity() * sizeof(Node) + open.capacity() * sizeof(Entry) + visited.ReservedBytes();
+    auto push = [&](Entry entry) {
+        open.push_back(entry);
+        std::push_heap(open.begin(), open.end());
+    };
 
     SolverState root = SolverState::Initial(deal);
     int rootCost = AutoPlay(root, nullptr);
     PackedState packedRoot = root.Pack();
-    nodes.push_back({packedRoot, NO_PARENT, {}, rootCost});
+    nodes.push_back({packedRoot, NO_PARENT, {}});
     visited.Offer(SolverState::CanonicalKey(packedRoot), rootCost, root.recycles);
-    open.push({rootCost + weightTenths * Heuristic(root) / 10, rootCost, 0});
+    push({rootCost + weightTenths * Heuristic(root) / 10, rootCost, 0});
 
     std::vector<SolverMove> moves;
     std::size_t pops = 0;
     while (!open.empty()) {
-        Entry entry = open.top();
-        open.pop();
+        std::pop_heap(open.begin(), open.end());
+        Entry entry = open.back();
+        open.pop_back();
         const Node node = nodes[entry.node];
-        if (entry.g > node.g) {
-            continue; // reached again more cheaply since
-        }
         SolverState state = SolverState::Unpack(node.state);
         if (state.IsWon()) {
             for (std::uint32_t at = entry.node; nodes[at].parent != NO_PARENT; at = nodes[at].parent) {
@@ -389,7 +408,7 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
             }
             std::reverse(search.line.begin(), search.line.end());
             search.result = SolveResult::Solved;
-            search.cost = node.g;
+            search.cost = entry.g;
             search.nodes = nodes.size();
             return search;
         }
@@ -397,14 +416,15 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
             search.nodes = nodes.size();
             return search;
         }
-        if (nodes.size() >= nodeLimit) {
+        if (nodes.size() >= limit) {
+            search.result = capResult;
             search.nodes = nodes.size();
             return search;
         }
         Generate(state, moves);
         for (const SolverMove& move : moves) {
             SolverState child = state;
-            int g = node.g + Play(child, move, nullptr);
+            int g = entry.g + Play(child, move, nullptr);
             g += AutoPlay(child, nullptr);
             if (child.recycles > options.maxRecycles) {
                 continue;
@@ -413,12 +433,18 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
                 continue;
             }
             PackedState packed = child.Pack();
-            if (!visited.Offer(SolverState::CanonicalKey(packed), g, child.recycles)) {
+            VisitedSet::Answer answer = visited.Offer(SolverState::CanonicalKey(packed), g, child.recycles);
+            if (answer == VisitedSet::Answer::Full) {
+                search.result = SolveResult::MemoryCap;
+                search.nodes = nodes.size();
+                return search;
+            }
+            if (answer == VisitedSet::Answer::Seen) {
                 continue;
             }
             auto index = static_cast<std::uint32_t>(nodes.size());
-            nodes.push_back({packed, entry.node, move, g});
-            open.push({g + weightTenths * Heuristic(child) / 10, g, index});
+            nodes.push_back({packed, entry.node, move});
+            push({g + weightTenths * Heuristic(child) / 10, g, index});
         }
     }
     search.result = SolveResult::Unsolvable;
@@ -523,6 +549,7 @@ SolveOutcome Solver::Solve() {
 
     Search first = Run(FIRST_WEIGHT, 0, deadline, options.maxNodes);
     outcome.nodes = first.nodes;
+    outcome.peakBytes = first.reservedBytes;
     outcome.result = first.result;
     if (first.result == SolveResult::Solved) {
         std::vector<SolverMove> line = first.line;
@@ -539,6 +566,7 @@ SolveOutcome Solver::Solve() {
                 }
                 Search better = Run(weight, best, until, nodeBudget);
                 outcome.nodes += better.nodes;
+                outcome.peakBytes = std::max(outcome.peakBytes, better.reservedBytes);
                 if (better.result == SolveResult::Solved) {
                     std::vector<SolverMove> shorter = CutDetours(better.line);
                     int cost = LineCost(shorter);

@@ -40,6 +40,7 @@ private:
         std::vector<SolverMove> line;
         int cost = 0;
         std::size_t nodes = 0;
+        std::size_t reservedBytes = 0;
     };
 
     Search Run(int weightTenths, int costBound, Clock::time_point deadline, std::size_t nodeLimit) const;

@@ -1,7 +1,7 @@
 // dealgen: generates, solves and verifies prepared Klondike deals.
 //
 //   dealgen generate --draw {1|3} --count N --seed S --max-recycles R --out FILE [--jobs J]
-//   dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R]
+//   dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R] [--max-mb M]
 //   dealgen verify --draw {1|3} FILE
 //   dealgen shuffle --count N --seed S       (deck texts of the seeded shuffles, one per line)
 
@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: dealgen generate --draw {1|3} --count N --seed S --max-recycles R --out FILE [--jobs J]\n"
-    "       dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R] [--shorten 0]\n"
+    "       dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R] [--max-mb M] [--shorten 0]\n"
     "       dealgen verify --draw {1|3} FILE\n"
     "       dealgen shuffle --count N --seed S\n";
 
@@ -141,6 +141,7 @@ int Solve(const Arguments& arguments) {
     options.budgetMs = static_cast<int>(arguments.Number("budget-ms", 10000));
     options.maxRecycles = static_cast<int>(arguments.Number("max-recycles", 1000));
     options.shorten = arguments.Number("shorten", 1) != 0;
+    options.maxBytes = static_cast<std::size_t>(arguments.Number("max-mb", 64)) << 20;
     std::istringstream lines(ReadFile(arguments.Text("input")));
     std::string line;
     std::vector<double> solvedMs;
@@ -149,6 +150,7 @@ int Solve(const Arguments& arguments) {
     double recycles = 0;
     int index = 0;
     int faults = 0;
+    std::size_t peakBytes = 0;
     std::cout << "index,result,ms,commands,card_moves,recycles,solution\n";
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') {
@@ -164,6 +166,7 @@ int Solve(const Arguments& arguments) {
             deal.cards[i] = static_cast<std::uint8_t>(cards[i].suit * 13 + cards[i].rank - 1);
         }
         SolveOutcome outcome = Solver(deal, options).Solve();
+        peakBytes = std::max(peakBytes, outcome.peakBytes);
         std::string solution;
         if (outcome.result == SolveResult::Solved) {
             Verdict verdict = SolutionVerifier::Verify(CalendarParser::DeckParse(deal.DeckText()), outcome.commands,
@@ -186,10 +189,10 @@ int Solve(const Arguments& arguments) {
     auto solved = static_cast<double>(solvedMs.size());
     std::fprintf(stderr,
                  "deals %d, solved %zu, median ms %.1f, p90 ms %.1f, mean card moves %.1f, mean playback entries "
-                 "%.1f, mean recycles %.2f, peak memory %ld kB\n",
+                 "%.1f, mean recycles %.2f, peak memory %ld kB, peak solver reservation %zu kB\n",
                  index, solvedMs.size(), Percentile(solvedMs, 0.5), Percentile(solvedMs, 0.9),
                  solved > 0 ? cardMoves / solved : 0, solved > 0 ? entries / solved : 0,
-                 solved > 0 ? recycles / solved : 0, PeakMemoryKb());
+                 solved > 0 ? recycles / solved : 0, PeakMemoryKb(), peakBytes >> 10);
     return faults == 0 ? 0 : 2;
 }
 

@@ -14,6 +14,9 @@ using State = ContractCommand::State;
 
 namespace {
 
+// A Draw 1 shuffle that no search of a few megabytes decides.
+constexpr int HARD_DEAL = 15;
+
 TEST(Deal, ShuffleIsAPermutationAndTheDeckTextShowsOnlyColumnTops) {
     Deal deal = DealFixture::Shuffle(0);
     std::set<int> codes(deal.cards.begin(), deal.cards.end());
@@ -115,18 +118,37 @@ TEST(Solver, ShorteningDoesNotLengthenTheFirstSolution) {
     EXPECT_LE(shortened.cardMoves, first.cardMoves);
 }
 
-TEST(Solver, ReportsLostDealsAndTimeouts) {
+TEST(Solver, ReportsLostDealsAndEachWayOfStoppingUndecided) {
     EXPECT_EQ(DealFixture::Solve(3, 4).result, SolveResult::Unsolvable);
     // With no turn-over of the waste a deal that needs one is lost too.
     EXPECT_EQ(DealFixture::Solve(3, 2, 0).result, SolveResult::Unsolvable);
 
     SolverOptions options = DealGenerator::SolverFor(1, 2);
     options.maxNodes = 50;
-    EXPECT_EQ(Solver(DealFixture::Shuffle(9), options).Solve().result, SolveResult::Timeout);
+    EXPECT_EQ(Solver(DealFixture::Shuffle(9), options).Solve().result, SolveResult::NodeCap);
     options = DealGenerator::SolverFor(1, 2);
     options.deterministic = false;
     options.budgetMs = 0;
     EXPECT_EQ(Solver(DealFixture::Shuffle(9), options).Solve().result, SolveResult::Timeout);
+    options = DealGenerator::SolverFor(1, 2);
+    options.maxBytes = 64 << 10;
+    EXPECT_EQ(Solver(DealFixture::Shuffle(9), options).Solve().result, SolveResult::MemoryCap);
+
+    EXPECT_STREQ(ResultName(SolveResult::Timeout), "timeout");
+    EXPECT_STREQ(ResultName(SolveResult::NodeCap), "node cap");
+    EXPECT_STREQ(ResultName(SolveResult::MemoryCap), "memory cap");
+}
+
+TEST(Solver, AnUndecidedSearchReservesNoMoreThanItsByteBudget) {
+    // A hard deal with recycles unbounded: the search runs until the budget stops it.
+    for (std::size_t budget : {std::size_t{1} << 20, std::size_t{8} << 20}) {
+        SolverOptions options = DealGenerator::SolverFor(1, 200);
+        options.maxBytes = budget;
+        SolveOutcome outcome = Solver(DealFixture::Shuffle(HARD_DEAL), options).Solve();
+        EXPECT_EQ(outcome.result, SolveResult::MemoryCap) << budget;
+        EXPECT_GT(outcome.peakBytes, budget / 2) << budget;
+        EXPECT_LE(outcome.peakBytes, budget) << budget;
+    }
 }
 
 } // namespace
