@@ -366,10 +366,12 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
     };
     // Every node has one open entry and one visited entry at most, so the storage for all three is
     // reserved here from the byte budget and nothing grows while the search runs.
+    // The cap is checked before a node is expanded, so room is kept for the children of the last one.
     constexpr std::size_t NODE_BYTES = sizeof(Node) + sizeof(Entry);
+    constexpr std::size_t EXPANSION_ROOM = 256;
     std::size_t slots = 1024;
     while (slots / 4 * 3 < nodeLimit &&
-           2 * slots * VisitedSet::SLOT_BYTES + 2 * slots / 4 * 3 * NODE_BYTES <= options.maxBytes) {
+           2 * slots * VisitedSet::SLOT_BYTES + (2 * slots / 4 * 3 + EXPANSION_ROOM) * NODE_BYTES <= options.maxBytes) {
         slots *= 2;
     }
     const std::size_t limit = std::min(nodeLimit, slots / 4 * 3);
@@ -377,11 +379,17 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
 
     Search search;
     std::vector<Node> nodes;
-    nodes.reserve(limit);
+    nodes.reserve(limit + EXPANSION_ROOM);
     std::vector<Entry> open;
-    open.reserve(limit);
+    open.reserve(limit + EXPANSION_ROOM);
     VisitedSet visited(limit, slots * VisitedSet::SLOT_BYTES);
-    search.reservedBytes = nodes.capacity() * sizeof(Node) + open.capacity() * sizeof(Entry) + visited.ReservedBytes();
+    // What the storage holds when the search ends, so a reallocation would show.
+    auto finish = [&](SolveResult result) {
+        search.result = result;
+        search.nodes = nodes.size();
+        search.reservedBytes = nodes.capacity() * sizeof(Node) + open.capacity() * sizeof(Entry) + visited.ReservedBytes();
+        return search;
+    };
     auto push = [&](Entry entry) {
         open.push_back(entry);
         std::push_heap(open.begin(), open.end());
@@ -407,19 +415,14 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
                 search.line.push_back(nodes[at].move);
             }
             std::reverse(search.line.begin(), search.line.end());
-            search.result = SolveResult::Solved;
             search.cost = entry.g;
-            search.nodes = nodes.size();
-            return search;
+            return finish(SolveResult::Solved);
         }
         if ((++pops & 255) == 0 && Clock::now() >= deadline) {
-            search.nodes = nodes.size();
-            return search;
+            return finish(SolveResult::Timeout);
         }
         if (nodes.size() >= limit) {
-            search.result = capResult;
-            search.nodes = nodes.size();
-            return search;
+            return finish(capResult);
         }
         Generate(state, moves);
         for (const SolverMove& move : moves) {
@@ -435,21 +438,20 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
             PackedState packed = child.Pack();
             VisitedSet::Answer answer = visited.Offer(SolverState::CanonicalKey(packed), g, child.recycles);
             if (answer == VisitedSet::Answer::Full) {
-                search.result = SolveResult::MemoryCap;
-                search.nodes = nodes.size();
-                return search;
+                return finish(SolveResult::MemoryCap);
             }
             if (answer == VisitedSet::Answer::Seen) {
                 continue;
+            }
+            if (nodes.size() == nodes.capacity()) {
+                return finish(capResult); // never reallocate past the reservation
             }
             auto index = static_cast<std::uint32_t>(nodes.size());
             nodes.push_back({packed, entry.node, move});
             push({g + weightTenths * Heuristic(child) / 10, g, index});
         }
     }
-    search.result = SolveResult::Unsolvable;
-    search.nodes = nodes.size();
-    return search;
+    return finish(SolveResult::Unsolvable);
 }
 
 int Solver::LineCost(const std::vector<SolverMove>& line) const {
