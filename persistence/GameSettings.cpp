@@ -16,8 +16,10 @@ std::shared_ptr<GameSettings>& Held() {
 
 template <class T>
 void ReadIfPresent(const Json& json, const char* member, T& field) {
-    if (auto found = json.find(member); found != json.end())
+    if (auto found = json.find(member); found != json.end()) {
+        rt::platform::JsonRecord::ExpectFits<T>(*found);
         found->get_to(field);
+    }
 }
 
 } // namespace

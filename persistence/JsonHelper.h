@@ -26,8 +26,10 @@ public:
         const auto parsed = rt::platform::Json::parse(json);
         rt::platform::JsonRecord::ExpectObject(parsed);
         std::vector<T> array;
-        if (auto found = parsed.find(WRAPPER_MEMBER); found != parsed.end())
+        if (auto found = parsed.find(WRAPPER_MEMBER); found != parsed.end()) {
+            rt::platform::JsonRecord::ExpectFits<std::vector<T>>(*found);
             found->get_to(array);
+        }
         return array;
     }
 };

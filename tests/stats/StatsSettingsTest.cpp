@@ -58,6 +58,25 @@ TEST_F(StatsSettingsTest, UnreadableRecordIsReplacedByFreshStatistics) {
     }
 }
 
+// A stored number that no int holds (found by fuzzing: a huge float in the top scores) is a damaged record.
+TEST_F(StatsSettingsTest, ANumberNoCounterCanHoldIsADamagedRecord) {
+    for (const char* number : {"7.77778e+51", "3000000000", "-3000000000", "-2147483649.5"}) {
+        SCOPED_TRACE(number);
+        StatsSettings fresh;
+        fresh.ResetAllStats();
+        std::string stored = Stored();
+        const auto member = stored.find("topScoreData");
+        ASSERT_NE(member, std::string::npos);
+        const auto first = stored.find('[', member) + 1;
+        stored.replace(first, stored.find(',', first) - first, number);
+        Store().SetString("StatsGame", stored);
+        StatsSettings stats;
+        stats.Load();
+        EXPECT_EQ(stats.topScore, fresh.topScore);
+        EXPECT_TRUE(log.Contains("StatsGame can't be read, statistics reset"));
+    }
+}
+
 TEST_F(StatsSettingsTest, WinsSetRecordsAndKeepStreaksPerGameType) {
     StatsSettings stats;
     stats.Load();

@@ -82,6 +82,8 @@ std::shared_ptr<AnimationSettings> AnimationSettings::FromJson(std::string_view 
         }
         Points points;
         for (const Json& p : entry.at("points")) {
+            rt::platform::JsonRecord::ExpectFits<float>(p.at(0));
+            rt::platform::JsonRecord::ExpectFits<float>(p.at(1));
             points.emplace_back(p.at(0).get<float>(), p.at(1).get<float>());
         }
         settings->tracks[static_cast<std::size_t>(found - names.begin())] =

@@ -75,6 +75,7 @@ ImageSettings::CardFaceGroup GroupOf(const Json& json,
     }
     if (auto found = json.find("rotationZSuit"); found != json.end() && found->is_array()) {
         for (const Json& r : *found) {
+            rt::platform::JsonRecord::ExpectFits<float>(r);
             group.rotationZSuit.push_back(r.get<float>());
         }
     }
