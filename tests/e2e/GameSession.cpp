@@ -3,6 +3,7 @@
 #include "app/SceneRegistry.h"
 #include "calendar/CalendarParser.h"
 #include "engine/ContractCommand.h"
+#include "engine/Utils.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "persistence/ManagerSave.h"
@@ -84,6 +85,9 @@ void GameSession::StartGame() {
     ManagerSave::Unload();
     GameSettings::SetInstance(nullptr);
     rt::Random::Seed(SEED);
+    // The rules engine draws the deals: each start of a test gets a deal of its own, the same on every run, so a
+    // play that needs a move of some kind is not left to chance.
+    SolitaireEngine::Utils::SetSeed(SEED + static_cast<std::uint64_t>(starts++));
     // A new process has a new ad SDK and ads manager.
     ManagerAds::ResetStatics();
     AdSdk::ReplaceCurrent(nullptr);

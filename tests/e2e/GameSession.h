@@ -78,6 +78,7 @@ protected:
     static bool WasPlayed(const std::string& clip);
 
     std::unique_ptr<rt::Engine> engine;
+    int starts = 0;
     std::filesystem::path dataDir;
     // The screen of the next StartGame; none takes the run's (SOLITAIRE_E2E_WINDOW or portrait 540x960).
     rt::Vector2 screen;
