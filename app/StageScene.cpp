@@ -127,14 +127,10 @@ void AddButtonSounds(rt::GameObject* object) {
         AddButtonSounds(object->Child(i));
 }
 
-// The statistics window sits above the pop-up library, so it takes the stand-in's place here.
+// The statistics window sits above the pop-up library, so the table scene builds it into the manager.
 void StatisticsWindow(rt::GameObject* popUpCanvas) {
     rt::GameObject* root = popUpCanvas->FindDescendant(PopUpManager::OBJECT_NAME);
-    auto* manager = root->GetComponent<PopUpManager>();
-    rt::GameObject* standIn = manager->statsScreen.Get();
-    manager->statsScreen = StatsScreenBuilder::Build(root);
-    if (standIn != nullptr)
-        rt::GameObject::DestroyImmediate(standIn);
+    root->GetComponent<PopUpManager>()->statsScreen = StatsScreenBuilder::Build(root);
 }
 
 void LoadingOverlay() {

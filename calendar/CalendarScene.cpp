@@ -220,8 +220,6 @@ rt::GameObject* NameWindow(rt::GameObject* window, CalendarScreen& screen) {
 
 CalendarScreen* CalendarScene::Build(PopUpManager& manager) {
     rt::GameObject* root = manager.gameObject;
-    if (rt::GameObject* standIn = manager.calendarScreen.Get())
-        rt::GameObject::DestroyImmediate(standIn);
     rt::GameObject* window = WindowParts::Window(WINDOW_NAME, root);
     auto* screen = window->AddComponent<CalendarScreen>();
     auto views = std::make_unique<ViewCollection>();

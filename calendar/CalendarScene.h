@@ -8,7 +8,7 @@ class GameObject;
 } // namespace rt
 
 // Builds the calendar window ("CalendarScreen") with its portrait, landscape and tablet layouts and its name
-// window, and puts it in the pop-up manager in place of the stand-in.
+// window, and puts it in the pop-up manager.
 class CalendarScene {
 public:
     static constexpr const char* WINDOW_NAME = "CalendarScreen";

@@ -188,17 +188,6 @@ rt::GameObject* WinEffectWindow(rt::GameObject* parent) {
 
 } // namespace
 
-rt::GameObject* PopUpScene::StandInWindow(const std::string& name, const std::string& title, rt::GameObject* parent) {
-    rt::GameObject* window = WindowParts::Window(name, parent);
-    rt::GameObject* panel = Panel(name + " Panel", window, L::INFO_PICTURE, L::INFO_PANEL);
-    Title("Title", panel, title, L::HEADER_HEIGHT);
-    WindowParts::Label("Message", panel, "This screen is coming soon.", L::BODY_SIZE, L::BODY_COLOR,
-                       {L::INFO_PANEL.x - 2 * L::PANEL_MARGIN, L::INFO_PANEL.y - L::HEADER_HEIGHT - 60},
-                       {0, -L::HEADER_HEIGHT / 2});
-    WindowParts::CornerIcon(name + " Close", panel, L::CLOSE_PICTURE, false, ClosePopUp);
-    return window;
-}
-
 rt::Prefab PopUpScene::RulePrefab() {
     return rt::Prefab([](rt::GameObject* parent) {
         rt::GameObject* window = WindowParts::Window("RuleScreen", parent);
@@ -284,8 +273,6 @@ rt::GameObject* PopUpScene::Build(rt::GameObject* parent) {
     root->AddComponent<BackScreen>();
     manager->holder = WindowParts::Stretched(HOLDER_NAME, root);
     manager->settingScreen = SettingsScreenBuilder::Build(root);
-    manager->statsScreen = StandInWindow("StatsScreen", "STATISTICS", root);
-    manager->calendarScreen = StandInWindow("CalendarScreen", "DAILY CHALLENGE", root);
     manager->cardBackScreen = ThemeScreenBuilder::BuildCardBack(root);
     manager->cardFaceScreen = ThemeScreenBuilder::BuildCardFace(root);
     manager->playBackGroundScreen = ThemeScreenBuilder::BuildPlayBackground(root);

@@ -11,9 +11,8 @@ class GameObject;
 class ResourcesContainer;
 
 // The scene content of the pop-up system: the canvas with the "PopUpWindow" object (manager, animator, back
-// key), its holder and every window, the rules window template and the message dialog template. Screens that
-// arrive later (settings, statistics, calendar, themes) replace the plain stand-in windows made here by setting
-// the manager's window fields to their own objects.
+// key), its holder and every window, the rules window template and the message dialog template. The statistics
+// and calendar windows live in libraries above this one: the table scene builds them into the manager's fields.
 class PopUpScene {
 public:
     static constexpr const char* CANVAS_NAME = "PopUpCanvas";
@@ -31,6 +30,4 @@ public:
     static void FillResources(ResourcesContainer& container);
     static rt::Prefab RulePrefab();
     static rt::Prefab MessageDialogPrefab();
-    // A plain window that says its screen is still to come, with a close icon named `name` + " Close".
-    static rt::GameObject* StandInWindow(const std::string& name, const std::string& title, rt::GameObject* parent);
 };

@@ -13,8 +13,8 @@ namespace {
 
 constexpr LocalDate TODAY{2026, 3, 20};
 
-// The statistics window in place of the pop-up library's stand-in, as the table scene puts it, over stored
-// statistics and day results.
+// The statistics window in the pop-up manager, as the table scene puts it, over stored statistics and day
+// results.
 class StatsScreenTest : public PopUpFixture {
 protected:
     StatsScreenTest() {

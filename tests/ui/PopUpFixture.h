@@ -7,6 +7,7 @@
 #include "ui/PopUpManager.h"
 #include "ui/PopUpScene.h"
 #include "ui/ResourcesContainer.h"
+#include "ui/WindowParts.h"
 
 // The game's pop-up canvas and resources container in a headless scene.
 class PopUpFixture : public UiFixture {
@@ -16,6 +17,9 @@ protected:
         PopUpScene::FillResources(*resources->AddComponent<ResourcesContainer>());
         PopUpScene::Build();
         manager = PopUpManager::Instance();
+        // The statistics and calendar windows live above ui/: bare windows of their names take their places.
+        manager->statsScreen = WindowParts::Window("StatsScreen", manager->gameObject);
+        manager->calendarScreen = WindowParts::Window("CalendarScreen", manager->gameObject);
         animator = manager->animator.Get();
         back = BackScreen::Instance();
         Frames(1);
