@@ -26,6 +26,12 @@ namespace {
 constexpr const char* COVERING_OBJECTS[] = {"NewGameMenu", "ButtonExitSolution", "NoHintsNotice",
                                             "LoadingScene"};
 
+// Every key the table answers to.
+constexpr rt::KeyCode KEYS[] = {rt::KeyCode::Left, rt::KeyCode::Right, rt::KeyCode::Up,    rt::KeyCode::Down,
+                                rt::KeyCode::Return, rt::KeyCode::Escape, rt::KeyCode::N, rt::KeyCode::R,
+                                rt::KeyCode::U,    rt::KeyCode::Z,     rt::KeyCode::H,     rt::KeyCode::Space,
+                                rt::KeyCode::D,    rt::KeyCode::A};
+
 constexpr const char* NEW_GAME_BUTTON = "ButtonNewGame";
 constexpr const char* RANDOM_SHUFFLE_ENTRY = "MenuRandomShuffle";
 constexpr const char* RESTART_ENTRY = "MenuRestartThisGame";
@@ -96,10 +102,16 @@ void KeyboardPlay::CollectPiles()
 
 void KeyboardPlay::Update()
 {
-    if (rt::Input::GetPointerDown()) {
+    if (rt::Input::GetPointerDown() && (shown_ || picked_)) {
         // A touch takes over: the keyboard's focus and pick-up go.
         CancelPick();
         shown_ = false;
+        ShowFrames();
+    }
+    // Until a key of ours goes down, a frame costs nothing here: no walk over the piles, no search for windows.
+    if (!shown_ && !picked_ &&
+        std::none_of(std::begin(KEYS), std::end(KEYS), [](rt::KeyCode key) { return rt::Input::GetKeyDown(key); })) {
+        return;
     }
     if (!TableInFront()) {
         CancelPick();
