@@ -22,7 +22,7 @@
 #include "game/DebugGame.h"
 #include "game/GameFlowDispatcher.h"
 #include "game/StageManager.h"
-#include "persistence/ContinueModeScene.h"
+#include "app/ContinueModeScene.h"
 #include "runtime/Button.h"
 #include "runtime/Canvas.h"
 #include "runtime/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/IContinueModeGame.h"
+#include "persistence/IContinueModeGame.h"
 #include "commands/IManagerAds.h"
 
 // The scene-wide services that commands reach without being given them: the match-resume record and the ads

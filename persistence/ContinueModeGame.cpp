@@ -94,7 +94,7 @@ void ContinueModeGame::WriteStatus(const StatusInMatch& status) {
                                          JsonRecord::ToJson(statusInMatch));
 }
 
-void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty, CardItem* /*cardFrom*/, CardItem* /*cardTo*/) {
+void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
     if (!stringEmpty)
         board.SaveAllCardInMatch();
     WriteMatch(stringEmpty);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "commands/IContinueModeGame.h"
+#include "persistence/IContinueModeGame.h"
 #include "persistence/IContinueModeBoard.h"
 #include "persistence/IContinueModeStage.h"
 #include "persistence/StatusInMatch.h"
 #include "runtime/Component.h"
-#include "view/board/DataCardResumeGroup.h"
-#include "view/board/IBoardMatchRecord.h"
+#include "persistence/DataCardResumeGroup.h"
+#include "persistence/IBoardMatchRecord.h"
 
 #include <string>
 #include <vector>
@@ -52,7 +52,7 @@ public:
     bool HasDataInMatch() const override { return isDataInMatch; }
     void ClearDataGroup() override { dataInMatch.clear(); }
     void AddDataGroup(const DataCardResumeGroup& group) override { dataInMatch.push_back(group); }
-    void SaveDataCardInMatch(bool stringEmpty, CardItem* cardFrom, CardItem* cardTo) override;
+    void SaveDataCardInMatch(bool stringEmpty) override;
     void SaveTimeAndMove(int move, int timer, int score) override;
     void LoadContinueMatch() override;
 

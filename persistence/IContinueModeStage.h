@@ -1,7 +1,7 @@
 #pragma once
 
 #include "persistence/StatusInMatch.h"
-#include "view/board/DataCardResumeGroup.h"
+#include "persistence/DataCardResumeGroup.h"
 
 #include <vector>
 

@@ -145,7 +145,7 @@ TEST_F(ContinueModeGameTest, SavedSnapshotStepsAndStatusAreExactTextsCommittedTo
     // Every card of an action saves; the frame's saves reach the disk together when the frame ends.
     const int commits = Committed().CommitCount();
     for (int card = 0; card < 3; ++card) {
-        record->SaveDataCardInMatch(false, nullptr, nullptr);
+        record->SaveDataCardInMatch(false);
         record->SaveTimeAndMove(3, 42, 15);
     }
     EXPECT_EQ(Committed().CommitCount(), commits);
@@ -170,7 +170,7 @@ TEST_F(ContinueModeGameTest, UndoTrimsTheLastStepAndStopsAtAnEmptyList) {
     for (int i = 0; i < 3; ++i)
         record->UndoCardInMatch();
     EXPECT_TRUE(record->dataUserClickCard.dataCardResumes.empty());
-    record->SaveDataCardInMatch(false, nullptr, nullptr);
+    record->SaveDataCardInMatch(false);
     EXPECT_EQ(Steps(), R"({"id":0,"dataCardResumes":[]})");
 }
 
@@ -180,7 +180,7 @@ TEST_F(ContinueModeGameTest, ForgettingTheMatchKeepsOrDropsTheDeal) {
         settings->calendarData = {"1:1:0:1", "1:1:-101"};
         settings->isCalendarGame = true;
         RecordThreeKinds();
-        record->SaveDataCardInMatch(false, nullptr, nullptr);
+        record->SaveDataCardInMatch(false);
         record->SaveTimeAndMove(3, 42, 15);
         ASSERT_TRUE(Store().HasKey(CalendarInMatch::KEY));
 
@@ -260,7 +260,7 @@ TEST_F(ContinueModeGameTest, TheStatusOfASavedMatchReachesTheDiskWhenThePlayerCa
     engine.StepFrames(1);
     EXPECT_EQ(committedStatus(), "");
 
-    record->SaveDataCardInMatch(false, nullptr, nullptr);
+    record->SaveDataCardInMatch(false);
     record->SaveTimeAndMove(1, 4, 5);
     stage.now = {5, 4, 2, true};
     engine.StepFrames(1);

@@ -32,7 +32,7 @@ public:
     bool HasDataInMatch() const override { return false; }
     void ClearDataGroup() override {}
     void AddDataGroup(const DataCardResumeGroup&) override {}
-    void SaveDataCardInMatch(bool, CardItem*, CardItem*) override {}
+    void SaveDataCardInMatch(bool) override {}
     void SaveTimeAndMove(int, int, int) override {}
     void LoadContinueMatch() override {}
 };

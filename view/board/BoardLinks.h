@@ -3,7 +3,7 @@
 #include "view/board/IBoardDance.h"
 #include "view/board/IBoardGameStatus.h"
 #include "view/board/IBoardHud.h"
-#include "view/board/IBoardMatchRecord.h"
+#include "persistence/IBoardMatchRecord.h"
 #include "view/board/IBoardSound.h"
 
 #include <functional>

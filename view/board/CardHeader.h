@@ -2,7 +2,7 @@
 
 #include "runtime/Component.h"
 #include "runtime/Ref.h"
-#include "view/board/DataCardResumeGroup.h"
+#include "persistence/DataCardResumeGroup.h"
 
 #include <vector>
 

@@ -347,7 +347,7 @@ void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem* card
             }
         }
     }
-    record.SaveDataCardInMatch(false, cardFrom, cardTo);
+    record.SaveDataCardInMatch(false);
     const IBoardGameStatus& status = BoardLinks::GameStatus();
     record.SaveTimeAndMove(status.Moves(), status.ClockSeconds(), status.Score());
 }

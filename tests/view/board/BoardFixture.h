@@ -59,7 +59,7 @@ struct CountingMatchRecord : IBoardMatchRecord {
     bool HasDataInMatch() const override { return false; }
     void ClearDataGroup() override { groups.clear(); }
     void AddDataGroup(const DataCardResumeGroup& group) override { groups.push_back(group); }
-    void SaveDataCardInMatch(bool, CardItem*, CardItem*) override { ++snapshots; }
+    void SaveDataCardInMatch(bool) override { ++snapshots; }
     void SaveTimeAndMove(int, int, int) override { ++statuses; }
     void LoadContinueMatch() override {}
 };

@@ -1,4 +1,4 @@
-#include "persistence/ContinueModeStage.h"
+#include "game/ContinueModeStage.h"
 
 #include "engine/TableBoard.h"
 #include "game/StageManager.h"

@@ -4,7 +4,7 @@
 #include "game/DebugGame.h"
 #include "game/StageManager.h"
 #include "persistence/ContinueModeGame.h"
-#include "persistence/ContinueModeScene.h"
+#include "app/ContinueModeScene.h"
 #include "persistence/GameProgress.h"
 #include "persistence/PlayerPrefAPI.h"
 #include "runtime/Engine.h"

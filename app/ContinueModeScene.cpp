@@ -1,4 +1,4 @@
-#include "persistence/ContinueModeScene.h"
+#include "app/ContinueModeScene.h"
 
 #include "commands/CommandLinks.h"
 #include "persistence/ContinueModeGame.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "persistence/ContinueModeBoard.h"
-#include "persistence/ContinueModeStage.h"
+#include "view/board/ContinueModeBoard.h"
+#include "game/ContinueModeStage.h"
 #include "runtime/Component.h"
 
 #include <functional>

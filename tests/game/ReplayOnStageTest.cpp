@@ -1,7 +1,7 @@
 #include "engine/Logic.h"
 #include "engine/TableBoard.h"
 #include "persistence/ContinueModeGame.h"
-#include "persistence/ContinueModeStage.h"
+#include "game/ContinueModeStage.h"
 #include "persistence/PlayerPrefAPI.h"
 
 #include "runtime/platform/LogCapture.h"

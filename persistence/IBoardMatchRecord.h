@@ -1,8 +1,6 @@
 #pragma once
 
-#include "view/board/DataCardResumeGroup.h"
-
-class CardItem;
+#include "persistence/DataCardResumeGroup.h"
 
 // The match-resume record as the board uses it: the snapshot of every pile, the saved status and the rebuild
 // of a saved match.
@@ -16,7 +14,7 @@ public:
     virtual bool HasDataInMatch() const = 0;
     virtual void ClearDataGroup() = 0;
     virtual void AddDataGroup(const DataCardResumeGroup& group) = 0;
-    virtual void SaveDataCardInMatch(bool stringEmpty, CardItem* cardFrom, CardItem* cardTo) = 0;
+    virtual void SaveDataCardInMatch(bool stringEmpty) = 0;
     virtual void SaveTimeAndMove(int move, int timer, int score) = 0;
     // Starts the rebuild of the saved match on the board.
     virtual void LoadContinueMatch() = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/board/DataCardResume.h"
+#include "persistence/DataCardResume.h"
 
 #include <vector>
 

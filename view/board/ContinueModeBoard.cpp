@@ -1,4 +1,4 @@
-#include "persistence/ContinueModeBoard.h"
+#include "view/board/ContinueModeBoard.h"
 
 #include "runtime/RectTransform.h"
 #include "view/board/BoardLinks.h"
