@@ -2,7 +2,7 @@
 
 #include "calendar/CalendarParser.h"
 #include "tools/dealgen/SolutionText.h"
-#include "tools/dealgen/SolutionVerifier.h"
+#include "solver/SolutionVerifier.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace DealGen {
+
+using namespace SolitaireSolver;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/dealgen/GeneratorOptions.h"
-#include "tools/dealgen/Solver.h"
+#include "solver/Solver.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,7 @@ public:
     static std::string Generate(const GeneratorOptions& options,
                                 const std::function<void(int, int)>& progress = nullptr);
     // The solver options of a generator run.
-    static SolverOptions SolverFor(int draw, int maxRecycles);
+    static SolitaireSolver::SolverOptions SolverFor(int draw, int maxRecycles);
 };
 
 } // namespace DealGen

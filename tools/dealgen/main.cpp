@@ -9,8 +9,8 @@
 #include "calendar/SolutionAsset.h"
 #include "tools/dealgen/DealGenerator.h"
 #include "tools/dealgen/SolutionText.h"
-#include "tools/dealgen/SolutionVerifier.h"
-#include "tools/dealgen/Solver.h"
+#include "solver/SolutionVerifier.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +23,7 @@
 #include <vector>
 
 using namespace DealGen;
+using namespace SolitaireSolver;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "calendar/CalendarParser.h"
 #include "calendar/SolutionAsset.h"
-#include "tools/dealgen/SolutionVerifier.h"
+#include "solver/SolutionVerifier.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-using namespace DealGen;
+using namespace SolitaireSolver;
 
 namespace {
 

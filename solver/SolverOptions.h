@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // How one deal is searched.
 struct SolverOptions {
@@ -15,4 +15,4 @@ struct SolverOptions {
     bool deterministic = false; // bound the shortening by nodes only, so results never depend on timing
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

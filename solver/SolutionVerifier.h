@@ -2,12 +2,12 @@
 
 #include "engine/Card.h"
 #include "engine/ContractCommand.h"
-#include "tools/dealgen/Verdict.h"
+#include "solver/Verdict.h"
 
 #include <string>
 #include <vector>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // Replays a solution through the engine facade on its own table, as a player would have to play it:
 // each Move accepted by CanAttach with a card a player can take onto a pile top, each stock turn legal
@@ -19,4 +19,4 @@ public:
                           const std::vector<SolitaireEngine::ContractCommand>& solution, int draw);
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

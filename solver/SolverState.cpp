@@ -1,8 +1,8 @@
-#include "tools/dealgen/SolverState.h"
+#include "solver/SolverState.h"
 
 #include <algorithm>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 namespace {
 
@@ -128,4 +128,4 @@ int SolverState::DownTotal() const {
     return total;
 }
 
-} // namespace DealGen
+} // namespace SolitaireSolver

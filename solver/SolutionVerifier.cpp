@@ -1,8 +1,8 @@
-#include "tools/dealgen/SolutionVerifier.h"
+#include "solver/SolutionVerifier.h"
 
 #include "engine/Solitaire.h"
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 using SolitaireEngine::Card;
 using SolitaireEngine::ContractCommand;
@@ -160,4 +160,4 @@ Verdict SolutionVerifier::Verify(const std::vector<Card>& deck, const std::vecto
     return verdict;
 }
 
-} // namespace DealGen
+} // namespace SolitaireSolver

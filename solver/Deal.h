@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // One deal as 52 card codes in dealing order: positions 0-27 fill the columns (column k takes k + 1
 // cards, bottom first), positions 28-51 are the stock, front first. A card code is suit * 13 + rank - 1;
@@ -34,4 +34,4 @@ public:
     static bool IsColumnTop(int position);
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

@@ -1,8 +1,8 @@
-#include "tools/dealgen/VisitedSet.h"
+#include "solver/VisitedSet.h"
 
 #include <gtest/gtest.h>
 
-using namespace DealGen;
+using namespace SolitaireSolver;
 using Answer = VisitedSet::Answer;
 
 namespace {

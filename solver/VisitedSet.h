@@ -1,12 +1,12 @@
 #pragma once
 
-#include "tools/dealgen/StateKey.h"
+#include "solver/StateKey.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // The search's visited positions: an open-addressing table of 64-bit fingerprints of canonical keys
 // with the cheapest cost and the fewest recycles each was reached with. Its storage is reserved once,
@@ -46,4 +46,4 @@ private:
     std::size_t size = 0;
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // A canonical key of a position: the column codes sorted (columns are interchangeable), so positions
 // that differ only in column order meet in the visited set.
@@ -21,4 +21,4 @@ struct StateKeyHash {
     }
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

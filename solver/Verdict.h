@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // The result of replaying a solution through the engine.
 struct Verdict {
@@ -13,4 +13,4 @@ struct Verdict {
     int entries = 0;     // commands the playback runs, Draw 1 shifts counted one per card
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // One step of the search. Stock turns are folded into deck moves: a deck move names the position of
 // the card in the remaining deck, and playing it turns the stock (and the waste over) until that card
@@ -16,4 +16,4 @@ struct SolverMove {
     std::uint8_t index = 0; // first card of the moved run within the source column's face-up cards
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

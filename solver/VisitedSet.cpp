@@ -1,10 +1,10 @@
-#include "tools/dealgen/VisitedSet.h"
+#include "solver/VisitedSet.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <new>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 namespace {
 
@@ -73,4 +73,4 @@ VisitedSet::Answer VisitedSet::Offer(const StateKey& key, int cost, std::uint8_t
     }
 }
 
-} // namespace DealGen
+} // namespace SolitaireSolver

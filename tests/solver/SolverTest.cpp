@@ -1,14 +1,14 @@
-#include "tools/dealgen/SolutionVerifier.h"
-#include "tools/dealgen/Solver.h"
+#include "solver/SolutionVerifier.h"
+#include "solver/Solver.h"
 
-#include "tests/tools/dealgen/DealFixture.h"
+#include "tests/solver/DealFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-using namespace DealGen;
+using namespace SolitaireSolver;
 using SolitaireEngine::ContractCommand;
 using State = ContractCommand::State;
 
@@ -17,28 +17,9 @@ namespace {
 // A Draw 1 shuffle that no search of a few megabytes decides.
 constexpr int HARD_DEAL = 15;
 
-TEST(Deal, ShuffleIsAPermutationAndTheDeckTextShowsOnlyColumnTops) {
-    Deal deal = DealFixture::Shuffle(0);
-    std::set<int> codes(deal.cards.begin(), deal.cards.end());
-    EXPECT_EQ(codes.size(), 52u);
-    EXPECT_NE(DealFixture::Shuffle(1).cards, deal.cards);
-
-    std::vector<SolitaireEngine::Card> cards = DealFixture::Cards(deal);
-    std::vector<int> open;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        EXPECT_EQ(cards[i].id, deal.cards[i] + 1);
-        EXPECT_EQ(cards[i].rank, Deal::Rank(deal.cards[i]));
-        EXPECT_EQ(cards[i].suit, Deal::Suit(deal.cards[i]));
-        if (cards[i].isOpened) {
-            open.push_back(static_cast<int>(i));
-        }
-    }
-    EXPECT_EQ(open, (std::vector<int>{0, 2, 5, 9, 14, 20, 27}));
-}
-
 TEST(SolverState, PackRoundTripsAndColumnOrderDoesNotChangeTheCanonicalKey) {
     Deal deal = DealFixture::Shuffle(9);
-    Solver solver(deal, DealGenerator::SolverFor(1, 2));
+    Solver solver(deal, DealFixture::Options(1, 2));
     SolveOutcome outcome = solver.Solve();
     ASSERT_EQ(outcome.result, SolveResult::Solved);
 
@@ -109,7 +90,7 @@ TEST(Solver, WinsDealsInBothDrawModesWithSolutionsTheEngineReplays) {
 }
 
 TEST(Solver, ShorteningDoesNotLengthenTheFirstSolution) {
-    SolverOptions options = DealGenerator::SolverFor(3, 2);
+    SolverOptions options = DealFixture::Options(3, 2);
     SolveOutcome shortened = Solver(DealFixture::Shuffle(2), options).Solve();
     options.shorten = false;
     SolveOutcome first = Solver(DealFixture::Shuffle(2), options).Solve();
@@ -123,14 +104,14 @@ TEST(Solver, ReportsLostDealsAndEachWayOfStoppingUndecided) {
     // With no turn-over of the waste a deal that needs one is lost too.
     EXPECT_EQ(DealFixture::Solve(3, 2, 0).result, SolveResult::Unsolvable);
 
-    SolverOptions options = DealGenerator::SolverFor(1, 2);
+    SolverOptions options = DealFixture::Options(1, 2);
     options.maxNodes = 50;
     EXPECT_EQ(Solver(DealFixture::Shuffle(9), options).Solve().result, SolveResult::NodeCap);
-    options = DealGenerator::SolverFor(1, 2);
+    options = DealFixture::Options(1, 2);
     options.deterministic = false;
     options.budgetMs = 0;
     EXPECT_EQ(Solver(DealFixture::Shuffle(9), options).Solve().result, SolveResult::Timeout);
-    options = DealGenerator::SolverFor(1, 2);
+    options = DealFixture::Options(1, 2);
     options.maxBytes = 64 << 10;
     EXPECT_EQ(Solver(DealFixture::Shuffle(9), options).Solve().result, SolveResult::MemoryCap);
 
@@ -142,7 +123,7 @@ TEST(Solver, ReportsLostDealsAndEachWayOfStoppingUndecided) {
 TEST(Solver, AnUndecidedSearchReservesNoMoreThanItsByteBudget) {
     // A hard deal with recycles unbounded: the search runs until the budget stops it.
     for (std::size_t budget : {std::size_t{1} << 20, std::size_t{8} << 20}) {
-        SolverOptions options = DealGenerator::SolverFor(1, 200);
+        SolverOptions options = DealFixture::Options(1, 200);
         options.maxBytes = budget;
         SolveOutcome outcome = Solver(DealFixture::Shuffle(HARD_DEAL), options).Solve();
         EXPECT_EQ(outcome.result, SolveResult::MemoryCap) << budget;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tools/dealgen/Deal.h"
+#include "solver/Deal.h"
 
 #include <array>
 #include <cstdint>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // The packed form of a position, kept for every search node. Each column is one code:
 // face-down count (3 bits) | face-up length (4 bits) | bottom face-up card (6 bits) | one suit bit per
@@ -19,4 +19,4 @@ struct PackedState {
     std::uint8_t recycles = 0;    // waste turn-overs used so far
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

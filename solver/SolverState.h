@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tools/dealgen/Deal.h"
-#include "tools/dealgen/PackedState.h"
-#include "tools/dealgen/StateKey.h"
+#include "solver/Deal.h"
+#include "solver/PackedState.h"
+#include "solver/StateKey.h"
 
 #include <array>
 #include <cstdint>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // The working form of a position, unpacked for move generation and play.
 struct SolverState {
@@ -37,4 +37,4 @@ struct SolverState {
     int Top(int column) const { return len[column] == 0 ? NO_CARD : up[column][len[column] - 1]; }
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "engine/ContractCommand.h"
-#include "tools/dealgen/Deal.h"
-#include "tools/dealgen/SolveOutcome.h"
-#include "tools/dealgen/SolveResult.h"
-#include "tools/dealgen/SolverOptions.h"
-#include "tools/dealgen/SolverMove.h"
-#include "tools/dealgen/SolverState.h"
+#include "solver/Deal.h"
+#include "solver/SolveOutcome.h"
+#include "solver/SolveResult.h"
+#include "solver/SolverOptions.h"
+#include "solver/SolverMove.h"
+#include "solver/SolverState.h"
+#include "solver/TablePosition.h"
 
 #include <chrono>
 #include <cstddef>
+#include <stop_token>
 #include <string>
 #include <vector>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 // A Klondike solver that sees every card. Depth-first style search (greedy best-first) with a visited
 // set of canonical keys finds a solution; a bounded weighted search and detour cutting then shorten it.
@@ -23,16 +25,23 @@ public:
     using Commands = std::vector<SolitaireEngine::ContractCommand>;
 
     Solver(const Deal& deal, SolverOptions options);
+    // A search from a table in play. Its turn-overs are limited by the position's recycles left (the
+    // options' limit when unlimited); the solution starts from the position. Throws
+    // std::invalid_argument when the position is not one a game can reach.
+    Solver(const TablePosition& position, SolverOptions options);
 
-    SolveOutcome Solve();
+    // Returns "cancelled" soon after stop is requested (checked at every node).
+    SolveOutcome Solve(std::stop_token stop = {});
 
     // Plays one move (with the stock turns it needs) and then every safe foundation move; appends the
     // engine commands to out when given. Returns the move's cost.
     int Play(SolverState& state, const SolverMove& move, Commands* out) const;
     int AutoPlay(SolverState& state, Commands* out) const;
     void Generate(const SolverState& state, std::vector<SolverMove>& moves) const;
-    // The moves of a line of play as engine commands, from the dealt position.
+    // The moves of a line of play as engine commands, from the starting position.
     Commands ToCommands(const std::vector<SolverMove>& line) const;
+    // The position the search starts from, before the safe foundation moves.
+    const SolverState& Start() const { return start; }
 
 private:
     struct Search {
@@ -43,10 +52,12 @@ private:
         std::size_t reservedBytes = 0;
     };
 
-    Search Run(int weightTenths, int costBound, Clock::time_point deadline, std::size_t nodeLimit) const;
+    Search Run(int weightTenths, int costBound, Clock::time_point deadline, std::size_t nodeLimit,
+               const std::stop_token& stop) const;
+    void CountFigures(const std::vector<SolverMove>& line, SolveOutcome& outcome) const;
     int Heuristic(const SolverState& state) const;
     int LineCost(const std::vector<SolverMove>& line) const;
-    std::vector<SolverMove> CutDetours(std::vector<SolverMove> line) const;
+    std::vector<SolverMove> CutDetours(std::vector<SolverMove> line, const std::stop_token& stop) const;
 
     int DeckCards(const SolverState& state, std::uint8_t* codes, std::uint8_t* positions) const;
     int ReachDeck(SolverState& state, int position, Commands* out) const;
@@ -55,8 +66,14 @@ private:
     int ColumnTarget(const SolverState& state, int column) const;
     bool IsSafe(const SolverState& state, int code) const;
 
+    int Id(int code) const { return ids[static_cast<std::size_t>(code)]; }
+
+    // The cards where the search finds them: face-down cards at their column's dealt places, the deck
+    // from stock position 0 on.
     Deal deal;
+    SolverState start;
+    std::array<int, Deal::CARD_COUNT> ids{};
     SolverOptions options;
 };
 
-} // namespace DealGen
+} // namespace SolitaireSolver

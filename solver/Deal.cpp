@@ -1,6 +1,6 @@
-#include "tools/dealgen/Deal.h"
+#include "solver/Deal.h"
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::string Deal::DeckText() const {
     return text;
 }
 
-} // namespace DealGen
+} // namespace SolitaireSolver

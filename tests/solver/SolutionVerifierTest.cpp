@@ -1,13 +1,13 @@
-#include "tools/dealgen/SolutionVerifier.h"
+#include "solver/SolutionVerifier.h"
 
-#include "tests/tools/dealgen/DealFixture.h"
+#include "tests/solver/DealFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-using namespace DealGen;
+using namespace SolitaireSolver;
 using SolitaireEngine::ContractCommand;
 using State = ContractCommand::State;
 using Commands = std::vector<ContractCommand>;

@@ -1,11 +1,14 @@
-#include "tools/dealgen/Solver.h"
+#include "solver/Solver.h"
 
-#include "tools/dealgen/VisitedSet.h"
+#include "solver/VisitedSet.h"
+
+#include "engine/Logic.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_map>
 
-namespace DealGen {
+namespace SolitaireSolver {
 
 using SolitaireEngine::ContractCommand;
 using State = ContractCommand::State;
@@ -26,11 +29,6 @@ constexpr int MAX_RECYCLES = 250;
 constexpr int FIRST_COLUMN_HOLDER = -105;
 constexpr std::uint32_t NO_PARENT = UINT32_MAX;
 
-int FoundationHolder(int suit) {
-    static constexpr int HOLDERS[4] = {-102, -101, -103, -104};
-    return HOLDERS[suit];
-}
-
 bool FitsOnColumnCard(int card, int top) {
     return Deal::Rank(top) == Deal::Rank(card) + 1 && Deal::IsRed(top) != Deal::IsRed(card);
 }
@@ -47,15 +45,47 @@ const char* ResultName(SolveResult result) {
         return "node cap";
     case SolveResult::MemoryCap:
         return "memory cap";
+    case SolveResult::Cancelled:
+        return "cancelled";
     case SolveResult::Timeout:
         break;
     }
     return "timeout";
 }
 
-Solver::Solver(const Deal& deal, SolverOptions options) : deal(deal), options(options) {
-    // The count of turn-overs is kept in a byte; more than this many is never worth searching.
+Solver::Solver(const Deal& deal, SolverOptions options) : Solver(TablePosition::Dealt(deal), options) {}
+
+Solver::Solver(const TablePosition& position, SolverOptions options) : options(options) {
+    std::string fault = position.Fault();
+    if (!fault.empty()) {
+        throw std::invalid_argument("not a table in play: " + fault);
+    }
+    // Recycles count from the position on; the count is kept in a byte, and more turn-overs than this
+    // are never worth searching.
+    if (position.recyclesLeft != TablePosition::UNLIMITED) {
+        this->options.maxRecycles = position.recyclesLeft;
+    }
     this->options.maxRecycles = std::clamp(this->options.maxRecycles, 0, MAX_RECYCLES);
+    ids = position.ids;
+    for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
+        const TablePosition::Column& pile = position.columns[column];
+        for (std::size_t i = 0; i < pile.down.size(); ++i) {
+            deal.cards[static_cast<std::size_t>(Deal::ColumnStart(column)) + i] = static_cast<std::uint8_t>(pile.down[i]);
+        }
+        start.down[column] = static_cast<std::uint8_t>(pile.down.size());
+        start.len[column] = static_cast<std::uint8_t>(pile.up.size());
+        for (std::size_t i = 0; i < pile.up.size(); ++i) {
+            start.up[column][i] = static_cast<std::uint8_t>(pile.up[i]);
+        }
+    }
+    for (std::size_t i = 0; i < position.deck.size(); ++i) {
+        deal.cards[Deal::STOCK_START + i] = static_cast<std::uint8_t>(position.deck[i]);
+    }
+    start.stock = (1u << position.deck.size()) - 1;
+    start.waste = static_cast<std::uint8_t>(position.waste);
+    for (std::size_t suit = 0; suit < 4; ++suit) {
+        start.foundation[suit] = static_cast<std::uint8_t>(position.foundation[suit]);
+    }
 }
 
 int Solver::DeckCards(const SolverState& state, std::uint8_t* codes, std::uint8_t* positions) const {
@@ -76,12 +106,12 @@ int Solver::DeckCards(const SolverState& state, std::uint8_t* codes, std::uint8_
 
 int Solver::FoundationTarget(const SolverState& state, int suit) const {
     int count = state.foundation[suit];
-    return count == 0 ? FoundationHolder(suit) : Deal::Id(suit * 13 + count - 1);
+    return count == 0 ? SolitaireEngine::Logic::ThronHolderForSuit(suit) : Id(suit * 13 + count - 1);
 }
 
 int Solver::ColumnTarget(const SolverState& state, int column) const {
     int top = state.Top(column);
-    return top == SolverState::NO_CARD ? FIRST_COLUMN_HOLDER - column : Deal::Id(top);
+    return top == SolverState::NO_CARD ? FIRST_COLUMN_HOLDER - column : Id(top);
 }
 
 bool Solver::IsSafe(const SolverState& state, int code) const {
@@ -147,7 +177,7 @@ void Solver::TurnUncovered(SolverState& state, int column, Commands* out) const 
     state.up[column][0] = static_cast<std::uint8_t>(card);
     state.len[column] = 1;
     if (out) {
-        out->emplace_back(State::TurnCard, Deal::Id(card));
+        out->emplace_back(State::TurnCard, Id(card));
     }
 }
 
@@ -155,7 +185,7 @@ int Solver::Play(SolverState& state, const SolverMove& move, Commands* out) cons
     int cost = MOVE_COST;
     auto emitMove = [&](int card, int target) {
         if (out) {
-            out->emplace_back(State::Move, Deal::Id(card), target);
+            out->emplace_back(State::Move, Id(card), target);
         }
     };
     auto pushOnColumn = [&](int column, int card) {
@@ -348,7 +378,8 @@ int Solver::Heuristic(const SolverState& state) const {
     return MOVE_COST * (Deal::CARD_COUNT - state.FoundationTotal()) + DOWN_COST * state.DownTotal();
 }
 
-Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point deadline, std::size_t nodeLimit) const {
+Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point deadline, std::size_t nodeLimit,
+                           const std::stop_token& stop) const {
     // The move and parent only: the cost travels in the open entry, which is the one place it is read.
     struct Node {
         PackedState state;
@@ -395,7 +426,7 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
         std::push_heap(open.begin(), open.end());
     };
 
-    SolverState root = SolverState::Initial(deal);
+    SolverState root = start;
     int rootCost = AutoPlay(root, nullptr);
     PackedState packedRoot = root.Pack();
     nodes.push_back({packedRoot, NO_PARENT, {}});
@@ -417,6 +448,9 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
             std::reverse(search.line.begin(), search.line.end());
             search.cost = entry.g;
             return finish(SolveResult::Solved);
+        }
+        if (stop.stop_requested()) {
+            return finish(SolveResult::Cancelled);
         }
         if ((++pops & 255) == 0 && Clock::now() >= deadline) {
             return finish(SolveResult::Timeout);
@@ -455,7 +489,7 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
 }
 
 int Solver::LineCost(const std::vector<SolverMove>& line) const {
-    SolverState state = SolverState::Initial(deal);
+    SolverState state = start;
     int cost = AutoPlay(state, nullptr);
     for (const SolverMove& move : line) {
         cost += Play(state, move, nullptr);
@@ -464,18 +498,18 @@ int Solver::LineCost(const std::vector<SolverMove>& line) const {
     return cost;
 }
 
-std::vector<SolverMove> Solver::CutDetours(std::vector<SolverMove> line) const {
+std::vector<SolverMove> Solver::CutDetours(std::vector<SolverMove> line, const std::stop_token& stop) const {
     std::vector<SolverMove> first;
     std::vector<SolverMove> second;
-    std::size_t start = 0;
+    std::size_t from = 0;
     bool cut = true;
-    while (cut) {
+    while (cut && !stop.stop_requested()) {
         cut = false;
         // The positions along the line and the cost of each step.
         std::vector<SolverState> states;
         std::vector<int> costBefore{0};
         std::unordered_map<StateKey, std::size_t, StateKeyHash> where;
-        SolverState state = SolverState::Initial(deal);
+        SolverState state = start;
         AutoPlay(state, nullptr);
         states.push_back(state);
         for (const SolverMove& move : line) {
@@ -488,7 +522,7 @@ std::vector<SolverMove> Solver::CutDetours(std::vector<SolverMove> line) const {
             where[SolverState::ExactKey(states[j].Pack())] = j;
         }
         // From each position, one or two moves that reach a later position of the line more cheaply.
-        for (std::size_t i = start; i + 2 < states.size() && !cut; ++i) {
+        for (std::size_t i = from; i + 2 < states.size() && !cut && !stop.stop_requested(); ++i) {
             std::size_t bestEnd = 0;
             int bestSaving = 0;
             std::vector<SolverMove> bestSteps;
@@ -525,7 +559,7 @@ std::vector<SolverMove> Solver::CutDetours(std::vector<SolverMove> line) const {
             if (bestEnd != 0) {
                 line.erase(line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(bestEnd));
                 line.insert(line.begin() + static_cast<std::ptrdiff_t>(i), bestSteps.begin(), bestSteps.end());
-                start = i > 0 ? i - 1 : 0;
+                from = i > 0 ? i - 1 : 0;
                 cut = true;
             }
         }
@@ -535,7 +569,7 @@ std::vector<SolverMove> Solver::CutDetours(std::vector<SolverMove> line) const {
 
 Solver::Commands Solver::ToCommands(const std::vector<SolverMove>& line) const {
     Commands commands;
-    SolverState state = SolverState::Initial(deal);
+    SolverState state = start;
     AutoPlay(state, &commands);
     for (const SolverMove& move : line) {
         Play(state, move, &commands);
@@ -544,49 +578,79 @@ Solver::Commands Solver::ToCommands(const std::vector<SolverMove>& line) const {
     return commands;
 }
 
-SolveOutcome Solver::Solve() {
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point deadline = start + std::chrono::milliseconds(options.budgetMs);
-    SolveOutcome outcome;
+void Solver::CountFigures(const std::vector<SolverMove>& line, SolveOutcome& outcome) const {
+    outcome.commands.clear();
+    SolverState state = start;
+    std::vector<SolverMove> moves;
+    auto countAuto = [&](std::size_t before) {
+        for (std::size_t i = before; i < outcome.commands.size(); ++i) {
+            outcome.autoMoves += outcome.commands[i].action == State::Move ? 1 : 0;
+        }
+    };
+    std::size_t before = outcome.commands.size();
+    AutoPlay(state, &outcome.commands);
+    countAuto(before);
+    for (const SolverMove& move : line) {
+        Generate(state, moves);
+        outcome.forcedMoves += moves.size() == 1 ? 1 : 0;
+        Play(state, move, &outcome.commands);
+        before = outcome.commands.size();
+        AutoPlay(state, &outcome.commands);
+        countAuto(before);
+    }
+    for (const ContractCommand& command : outcome.commands) {
+        outcome.cardMoves += command.action == State::Move ? 1 : 0;
+        outcome.recycles += command.action == State::ReverseDeck ? 1 : 0;
+    }
+}
 
-    Search first = Run(FIRST_WEIGHT, 0, deadline, options.maxNodes);
+SolveOutcome Solver::Solve(std::stop_token stop) {
+    const Clock::time_point begin = Clock::now();
+    const Clock::time_point deadline = begin + std::chrono::milliseconds(options.budgetMs);
+    SolveOutcome outcome;
+    auto finish = [&](SolveResult result) {
+        outcome.result = result;
+        outcome.ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        return outcome;
+    };
+
+    Search first = Run(FIRST_WEIGHT, 0, deadline, options.maxNodes, stop);
     outcome.nodes = first.nodes;
+    outcome.firstNodes = first.nodes;
     outcome.peakBytes = first.reservedBytes;
-    outcome.result = first.result;
-    if (first.result == SolveResult::Solved) {
-        std::vector<SolverMove> line = first.line;
-        if (options.shorten) {
-            line = CutDetours(line);
-            int best = LineCost(line);
-            // A tighter search within a bounded share of the budget, each round aiming below the best so far.
-            for (int weight : SHORTENING_WEIGHTS) {
-                std::size_t nodeBudget = std::clamp<std::size_t>(first.nodes * 10, 30000, options.maxNodes / 2);
-                Clock::time_point until = deadline;
-                if (!options.deterministic) {
-                    auto elapsed = Clock::now() - start;
-                    until = std::min(deadline, Clock::now() + std::max<Clock::duration>(elapsed * 10, std::chrono::milliseconds(50)));
-                }
-                Search better = Run(weight, best, until, nodeBudget);
-                outcome.nodes += better.nodes;
-                outcome.peakBytes = std::max(outcome.peakBytes, better.reservedBytes);
-                if (better.result == SolveResult::Solved) {
-                    std::vector<SolverMove> shorter = CutDetours(better.line);
-                    int cost = LineCost(shorter);
-                    if (cost < best) {
-                        best = cost;
-                        line = shorter;
-                    }
+    if (first.result != SolveResult::Solved) {
+        return finish(first.result);
+    }
+    std::vector<SolverMove> line = first.line;
+    if (options.shorten) {
+        line = CutDetours(line, stop);
+        int best = LineCost(line);
+        // A tighter search within a bounded share of the budget, each round aiming below the best so far.
+        for (int weight : SHORTENING_WEIGHTS) {
+            std::size_t nodeBudget = std::clamp<std::size_t>(first.nodes * 10, 30000, options.maxNodes / 2);
+            Clock::time_point until = deadline;
+            if (!options.deterministic) {
+                auto elapsed = Clock::now() - begin;
+                until = std::min(deadline, Clock::now() + std::max<Clock::duration>(elapsed * 10, std::chrono::milliseconds(50)));
+            }
+            Search better = Run(weight, best, until, nodeBudget, stop);
+            outcome.nodes += better.nodes;
+            outcome.peakBytes = std::max(outcome.peakBytes, better.reservedBytes);
+            if (better.result == SolveResult::Solved) {
+                std::vector<SolverMove> shorter = CutDetours(better.line, stop);
+                int cost = LineCost(shorter);
+                if (cost < best) {
+                    best = cost;
+                    line = shorter;
                 }
             }
         }
-        outcome.commands = ToCommands(line);
-        for (const ContractCommand& command : outcome.commands) {
-            outcome.cardMoves += command.action == State::Move ? 1 : 0;
-            outcome.recycles += command.action == State::ReverseDeck ? 1 : 0;
-        }
     }
-    outcome.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return outcome;
+    if (stop.stop_requested()) {
+        return finish(SolveResult::Cancelled);
+    }
+    CountFigures(line, outcome);
+    return finish(SolveResult::Solved);
 }
 
-} // namespace DealGen
+} // namespace SolitaireSolver
