@@ -105,8 +105,10 @@ void DeviceOrientationHandler::Start()
 
 void DeviceOrientationHandler::Update()
 {
+    // Real time: the device turns while the game's clock stands still (a full-screen ad, a coffee break), and
+    // what is shown then must be laid out for the screen as it is.
     if (localTimer < DELAY_IN_SECONDS) {
-        localTimer += rt::Time::DeltaTime();
+        localTimer += rt::Time::UnscaledDeltaTime();
     } else {
         CheckOrientation();
     }

@@ -1,4 +1,5 @@
 #include "LayoutFixture.h"
+#include "runtime/Time.h"
 #include "view/layout/OrientationSubscription.h"
 
 #include <vector>
@@ -59,6 +60,27 @@ TEST_F(DeviceOrientationHandlerTest, SecondTurnWithinTheSettleTimeWaitsForIt)
     EXPECT_EQ(verticals, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(screens, 3);
     EXPECT_EQ(wins, 3);
+}
+
+// A full-screen ad or a coffee break stops the game's clock; the device still turns, and the layout behind them
+// must follow each turn, not only the first one.
+TEST_F(DeviceOrientationHandlerTest, TurnsAreFollowedWhileTheGameClockStandsStill)
+{
+    StartEngine({1080, 1920});
+    Device(DeviceOrientation::Portrait);
+    StartHandler();
+    engine->StepSeconds(1.1, FRAME);
+
+    rt::Time::SetTimeScale(0);
+    Device(DeviceOrientation::LandscapeLeft);
+    engine->StepSeconds(1.1, FRAME);
+    Device(DeviceOrientation::Portrait);
+    engine->StepSeconds(1.1, FRAME);
+    const DeviceOrientation paused = Handler()->currentOrientation;
+    rt::Time::SetTimeScale(1);
+
+    EXPECT_EQ(paused, DeviceOrientation::Portrait);
+    EXPECT_EQ(verticals, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(DeviceOrientationHandlerTest, SwitchingFromAutoToPortraitTurnsTheScreenOnce)
