@@ -115,6 +115,21 @@ void OwnArea(const GameObject& o, const GameObject& top, Rect& box)
     }
 }
 
+Rect ScreenArea(Engine& engine)
+{
+    const Vector2 size = engine.GetBackend().ScreenSize();
+    return {0, 0, size.x, size.y};
+}
+
+Rect Intersection(const Rect& a, const Rect& b)
+{
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
 GameObject& Named(const std::string& name)
 {
     GameObject* o = GameObject::Find(name);
@@ -131,6 +146,12 @@ Vector2 PressPoint(Engine& engine, const std::string& name)
     GameObject& o = Named(name);
     if (const auto p = AutomationDriver::TouchPoint(engine, o)) {
         return *p;
+    }
+    Rect area;
+    OwnArea(o, o, area);
+    const Rect shown = Intersection(area, ScreenArea(engine));
+    if (area.width > 0 && area.height > 0 && (shown.width <= 0 || shown.height <= 0)) {
+        throw ScriptError(Quote(name) + " cannot be touched anywhere: it lies off the screen");
     }
     GameObject* over = engine.Events().Raycast(CentreOf(o));
     if (over != nullptr && !over->IsChildOf(&o)) {
@@ -369,12 +390,16 @@ bool RunCommand(Engine& engine, const std::vector<std::string>& w, std::ostream&
 
 std::optional<Vector2> AutomationDriver::TouchPoint(Engine& engine, const GameObject& object)
 {
+    // A finger only lands on the screen: what an object shows beyond its edges cannot be pressed, even where
+    // nothing covers it there.
+    const Rect screen = ScreenArea(engine);
     const Vector2 centre = CentreOf(object);
-    if (Owns(object, engine.Events().Raycast(centre))) {
+    if (screen.Contains(centre) && Owns(object, engine.Events().Raycast(centre))) {
         return centre;
     }
     Rect area;
     OwnArea(object, object, area);
+    area = Intersection(area, screen);
     if (area.width <= 0 || area.height <= 0) {
         return std::nullopt;
     }

@@ -131,7 +131,7 @@ TEST_F(DanceTest, WithTheWinAnimationSwitchedOffTheResultFollowsTheWinPopUpWitho
     StartGame();
     Wait(DEAL_SECONDS);
     // The player switches the win animation off on the settings screen.
-    Run("tap ButtonOptions\nwait 1\ndrag Viewport 270 600\nwait 1\ntap \"Settings WinAnimation\"\nwait 0.2\n"
+    Run("tap ButtonOptions\nwait 1\ndrag Viewport 270 700\nwait 1\ntap \"Settings WinAnimation\"\nwait 0.2\n"
         "tap \"SettingsScreen Back\"\nwait 1\n");
     ASSERT_FALSE(GameSettings::Instance().isCongratsScreenSet);
     const int counter = GameSettings::Instance().danceCurrentCounter;

@@ -159,7 +159,7 @@ TEST_F(PlayThroughTest, SolutionPlaybackAtTripleSpeedEndsInTheDoneDialogAndResta
     EXPECT_EQ(TextOf("DialogTitle"), "DONE");
     Shot("solution-done");
     EXPECT_NE(Table(), dealt);
-    Run("tap \"Dialog Restart\"\nwait 3\n");
+    Run("wait 1\ntap \"Dialog Restart\"\nwait 3\n"); // once the dialog has slid in
     EXPECT_EQ(Table(), dealt);
     EXPECT_EQ(Moves(), "Moves:0");
     EXPECT_FALSE(Stage().managerLogic->isGameWin);

@@ -126,7 +126,7 @@ TEST_F(TableTest, PlaybackAtTwoAndThreeTimesTakesAHalfAndAThirdOfTheTime) {
             const auto* pile = Find(CardName(base))->GetComponent<CardItem>();
             EXPECT_EQ(pile->getChildCardsList().size(), 13u) << base;
         }
-        Run("tap \"Dialog Restart\"\nwait 3\n");
+        Run("wait 1\ntap \"Dialog Restart\"\nwait 3\n"); // once the dialog has slid in
         return frames;
     };
     const int normal = playback(nullptr);

@@ -128,6 +128,10 @@ TEST_F(AutomationDriverTest, PressesLandWhereTheObjectShows)
     MakeImage("Hidden", canvas, {800, 300}, {100, 100})->AddComponent<Recorder>();
     MakeImage("Cover", canvas, {800, 300}, {300, 300});
     MakeImage("Ghost", canvas, {800, 1500}, {100, 100})->GetComponent<Image>()->SetRaycastTarget(false);
+    // Past the screen's left edge: "Outside" wholly, "Edge" with the part that is on the screen covered.
+    MakeImage("Outside", canvas, {-300, 1800}, {100, 100})->AddComponent<Recorder>();
+    MakeImage("Edge", canvas, {0, 1800}, {200, 100})->AddComponent<Recorder>();
+    MakeImage("EdgeCover", canvas, {50, 1800}, {100, 100});
     engine->StepFrames(1);
 
     ASSERT_EQ(Run("drag Under 700 1000\ntap Over\n"), 0) << err.str();
@@ -160,6 +164,8 @@ TEST_F(AutomationDriverTest, PressesLandWhereTheObjectShows)
         {"tap Hidden\n", "error: line 1: \"Hidden\" cannot be touched anywhere: \"Cover\" covers it"},
         {"drag Hidden 10 10\n", "error: line 1: \"Hidden\" cannot be touched anywhere: \"Cover\" covers it"},
         {"tap Ghost\n", "error: line 1: \"Ghost\" cannot be touched anywhere: nothing of it takes touches"},
+        {"tap Outside\n", "error: line 1: \"Outside\" cannot be touched anywhere: it lies off the screen"},
+        {"drag Edge 500 500\n", "error: line 1: \"Edge\" cannot be touched anywhere: \"EdgeCover\" covers it"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.script), 1) << c.script;
