@@ -16,6 +16,7 @@
 #include "app/StageLayout.h"
 #include "app/StagePopUps.h"
 #include "app/StoreNotice.h"
+#include "app/WinnableCheck.h"
 #include "app/WindowLinks.h"
 #include "calendar/CalendarScene.h"
 #include "commands/CommandLinks.h"
@@ -188,6 +189,7 @@ void StageScene::Build() {
     LoadingOverlay();
     rt::GameObject::Create(KeyboardPlay::OBJECT_NAME)->AddComponent<KeyboardPlay>();
     rt::GameObject::Create(StoreNotice::OBJECT_NAME)->AddComponent<StoreNotice>();
+    rt::GameObject::Create(WinnableCheck::OBJECT_NAME)->AddComponent<WinnableCheck>();
 }
 
 std::string StageScene::CheckLine() {

@@ -59,3 +59,15 @@ std::shared_ptr<GameSettings> GameSettings::FromAssetJson(std::string_view text)
     settings->textAssetThreeCards = TextAsset(deals);
     return settings;
 }
+
+bool GameSettings::IsWinnableIndicatorOn() const {
+    if (winnableIndicatorSet == WINNABLE_ON) return true;
+    if (winnableIndicatorSet == WINNABLE_OFF) return false;
+    return !isVegasSet && !isCumulativeVegasSet;
+}
+
+void GameSettings::ToggleWinnableIndicator() {
+    const bool on = !IsWinnableIndicatorOn();
+    winnableIndicatorSet = WINNABLE_BY_SCORING;
+    if (IsWinnableIndicatorOn() != on) winnableIndicatorSet = on ? WINNABLE_ON : WINNABLE_OFF;
+}

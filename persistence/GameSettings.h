@@ -48,6 +48,16 @@ public:
     int scoreComulativeVegasOne = 0;
     int scoreComulativeVegasThree = 0;
     int danceCurrentCounter = 0;
+    // The "still winnable" indicator: WINNABLE_BY_SCORING (on, but off in both Vegas scorings, where it would
+    // be a hint), WINNABLE_ON or WINNABLE_OFF as the player chose.
+    static constexpr int WINNABLE_BY_SCORING = 0;
+    static constexpr int WINNABLE_ON = 1;
+    static constexpr int WINNABLE_OFF = 2;
+    int winnableIndicatorSet = WINNABLE_BY_SCORING;
+    bool IsWinnableIndicatorOn() const;
+    // Flips the indicator for the current scoring; a choice equal to the scoring's default is stored as that
+    // default, so it follows the scoring again.
+    void ToggleWinnableIndicator();
     int countDeckTurn = 0;
     std::vector<int> calendarRankLevelUp;
     int danceTotalCounter = 0;

@@ -38,6 +38,10 @@ void CopyIntoSettings(const RecordPref& record, GameSettings& settings) {
     settings.scoreComulativeVegasThree = record.scoreComulativeVegasThree;
     settings.countDeckTurn = record.countDeckTurn;
     settings.danceCurrentCounter = record.danceCurrentCounter;
+    // An unknown choice (a damaged record, a later version's) follows the scoring.
+    const bool knownChoice = record.winnableIndicatorSet == GameSettings::WINNABLE_ON ||
+                             record.winnableIndicatorSet == GameSettings::WINNABLE_OFF;
+    settings.winnableIndicatorSet = knownChoice ? record.winnableIndicatorSet : GameSettings::WINNABLE_BY_SCORING;
     // A counter from a longer cycle (or a damaged one) starts the cycle again; without a known cycle length
     // it is kept.
     const int cycle = settings.danceTotalCounter;
@@ -94,6 +98,7 @@ PrefMainData PlayerPrefAPI::BuildRecord() {
     record.scoreComulativeVegasThree = settings.scoreComulativeVegasThree;
     record.countDeckTurn = settings.countDeckTurn;
     record.danceCurrentCounter = settings.danceCurrentCounter;
+    record.winnableIndicatorSet = settings.winnableIndicatorSet;
     return data;
 }
 
@@ -126,6 +131,7 @@ void PlayerPrefAPI::ApplyDefaultGameSettings() {
     settings.scoreComulativeVegasOne = 0;
     settings.scoreComulativeVegasThree = 0;
     settings.danceCurrentCounter = 0;
+    settings.winnableIndicatorSet = GameSettings::WINNABLE_BY_SCORING;
     // isAutoCompleteSet, orientationType and countDeckTurn keep the values of the settings asset.
 }
 

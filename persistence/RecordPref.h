@@ -40,6 +40,7 @@ struct RecordPref {
     std::string currentLosingStreak;
     std::string maxWinningStreak;
     int danceCurrentCounter = 0;
+    int winnableIndicatorSet = 0;
 
     bool operator==(const RecordPref&) const = default;
 };
@@ -49,4 +50,5 @@ RT_JSON_RECORD(RecordPref, isSoundSet, isStandardSet, isVegasSet, isComulativeVe
                isAutoCompleteSet, isCongratsScreenSet, visualPlayBackgroundSet, visualCardBacksSet,
                visualCardFacesSet, orientationType, data1, data2, scoreComulativeVegasOne,
                scoreComulativeVegasThree, countDeckTurn, moves, topScore, gamesPlayed, gamesWon, winRate,
-               shortestTime, currentWinningStreak, currentLosingStreak, maxWinningStreak, danceCurrentCounter)
+               shortestTime, currentWinningStreak, currentLosingStreak, maxWinningStreak, danceCurrentCounter,
+               winnableIndicatorSet)

@@ -86,6 +86,7 @@ void SettingsScreen::SetUp() {
             toggle->Init(on);
         }
     }
+    ShowWinnableSwitch(false);
     oneCardSet = s.isOneCardSet;
     ShowDrawMarkers();
     ShowScoringMarkers();
@@ -213,6 +214,24 @@ void SettingsScreen::OnScoreBar() {
     PlayerPrefAPI::Set();
 }
 
+void SettingsScreen::OnWinnable() {
+    GameSettings& s = GameSettings::Instance();
+    s.ToggleWinnableIndicator();
+    ShowWinnableSwitch(true);
+    if (s.isSoundSet) {
+        s.IsWinnableIndicatorOn() ? ISettingsLinks::Current().PlayUp() : ISettingsLinks::Current().PlayDown();
+    }
+    // The status bar follows at once, not only after the screen closes.
+    PlayerPrefAPI::Set();
+}
+
+void SettingsScreen::ShowWinnableSwitch(bool animate) {
+    if (SwitchScript* toggle = winnableSwitch.Get()) {
+        const bool on = GameSettings::Instance().IsWinnableIndicatorOn();
+        animate ? toggle->SwitchTo(on) : toggle->Init(on);
+    }
+}
+
 void SettingsScreen::OnOrientation(int value) {
     GameSettings& s = GameSettings::Instance();
     if (value < static_cast<int>(GameSettings::OrientationType::Auto) ||
@@ -257,6 +276,7 @@ void SettingsScreen::OnScoring(int value) {
     SetScoring(value);
     PlayUp();
     ShowScoringMarkers();
+    ShowWinnableSwitch(true);
     Dialog(CHANGED_TITLE, CHANGED_TEXT,
            {{"Ok", OK_SKIN, [this] { OnOkChange(); }}, {"Cancel", CANCEL_SKIN, [this] { OnCancelChange(); }}});
 }
@@ -280,6 +300,7 @@ void SettingsScreen::OnOkChange() {
 void SettingsScreen::OnCancelChange() {
     SetScoring(prevScoringMode);
     ShowScoringMarkers();
+    ShowWinnableSwitch(true);
     ClosePopUp();
 }
 
@@ -350,6 +371,7 @@ void SettingsScreen::OnBack() {
 void SettingsScreen::OnClose() {
     GameSettings& s = GameSettings::Instance();
     s.isOneCardSet = s.calendarIsOneCardSet;
+    ShowWinnableSwitch(false);
     oneCardSet = s.isOneCardSet;
     ShowDrawMarkers();
     ClosePopUp();

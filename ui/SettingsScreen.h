@@ -45,6 +45,8 @@ public:
     rt::Ref<SwitchScript> CongratsScreenSwitch;
     // The score bar and the screen orientation: the other options of the settings record.
     rt::Ref<SwitchScript> scoreBarSwitch;
+    // The "still winnable" read-out in the status bar; its state follows the scoring until the player picks one.
+    rt::Ref<SwitchScript> winnableSwitch;
     // Shown over the orientations not taken: 0 automatic, 1 portrait, 2 landscape.
     std::array<rt::Ref<rt::GameObject>, 3> orientationObjs;
     // Shown over the choices that are not taken: 0 Draw 1, 1 Draw 3.
@@ -78,6 +80,7 @@ public:
     void OnViewScore();
     void OnAnimationCongratsScreen();
     void OnScoreBar();
+    void OnWinnable();
     void OnOrientation(int value);
     void OnNumberOfSuits(bool isOneCardSet);
     void OnScoring(int value);
@@ -106,6 +109,8 @@ private:
     void ShowDrawMarkers();
     void ShowScoringMarkers();
     void ShowOrientationMarkers();
+    // The winnable switch as the current scoring makes it (a change of scoring may change it).
+    void ShowWinnableSwitch(bool animate);
     void SetScoring(int value);
     // Flips a switch's setting, slides the switch and plays the switch sound; answers the new state.
     bool Toggle(bool& setting, SwitchScript* toggle);

@@ -113,6 +113,8 @@ rt::GameObject* SettingsScreenBuilder::Build(rt::GameObject* parent) {
         ScreenParts::SwitchRow(c, "Settings AutoHint", "Hint when idle", [screen] { screen->OnPlayAutoHint(); });
     screen->autoCompleteSwitch = ScreenParts::SwitchRow(c, "Settings AutoComplete", "Offer auto-complete",
                                                         [screen] { screen->OnAutoCompleteSet(); });
+    screen->winnableSwitch = ScreenParts::SwitchRow(c, "Settings Winnable", "Show if still winnable",
+                                                    [screen] { screen->OnWinnable(); });
     screen->handSwitch = ScreenParts::SwitchRow(c, "Settings LeftHand", "Left-handed", [screen] { screen->OnHand(); });
     screen->effectsSwitch =
         ScreenParts::SwitchRow(c, "Settings Effects", "Card effects", [screen] { screen->OnEffectSet(); });

@@ -66,7 +66,7 @@ TEST_F(PlayerPrefAPITest, SavedRecordHasEveryMemberInOrderAndIsFlushed) {
         R"("data1":"1:1:0:1*2:13:3:0","data2":"1:1:-105*2:-1:-1","scoreComulativeVegasOne":-52,)"
         R"("scoreComulativeVegasThree":17,"countDeckTurn":1,"moves":"","topScore":"","gamesPlayed":"",)"
         R"("gamesWon":"","winRate":"","shortestTime":"","currentWinningStreak":"","currentLosingStreak":"",)"
-        R"("maxWinningStreak":"","danceCurrentCounter":30}})";
+        R"("maxWinningStreak":"","danceCurrentCounter":30,"winnableIndicatorSet":0}})";
     EXPECT_EQ(Store().GetString("Setting"), expected);
     EXPECT_FALSE(Store().HasUnsavedChanges());
     ASSERT_EQ(Committed().Committed().count("Setting"), 1u);

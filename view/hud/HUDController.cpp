@@ -14,6 +14,7 @@
 #include "view/hud/IHUDServices.h"
 #include "view/hud/IHUDStageManager.h"
 #include "view/hud/StatusBar.h"
+#include "view/hud/WinnableIndicator.h"
 #include "view/layout/DeviceOrientationHandler.h"
 
 #include <algorithm>
@@ -355,8 +356,9 @@ void HUDController::OnUndoPressed()
 void HUDController::OnHintsPressed()
 {
     HideMenu();
-    // Without a useful move the notice comes at once and nothing is charged: no stored hint, no video.
-    if (!HUDLinks::StageManager().HasHint()) {
+    // Without a useful move the notice comes at once and nothing is charged: no stored hint, no video. A table
+    // that the solver has proved lost has none either, whatever the one-move search finds.
+    if (winnability_ == Winnability::Lost || !HUDLinks::StageManager().HasHint()) {
         ClickAnywhere();
         ShowNoHints(true);
         return;
@@ -375,7 +377,7 @@ void HUDController::OnHintsPressed()
 void HUDController::HintNext()
 {
     ClickAnywhere();
-    if (HUDLinks::StageManager().HasHint()) {
+    if (winnability_ != Winnability::Lost && HUDLinks::StageManager().HasHint()) {
         rt::platform::Log::Write(LOG_HINT);
         managerHUD->OnHintsPressed();
     } else {
@@ -498,6 +500,16 @@ bool HUDController::CloseOpenMenu()
     }
     HideMenu();
     return true;
+}
+
+void HUDController::SetWinnability(Winnability state, bool stale)
+{
+    winnability_ = stale ? Winnability::Thinking : state;
+    for (const rt::Ref<WinnableIndicator>& indicator : winnableIndicators) {
+        if (indicator) {
+            indicator->Show(state, stale);
+        }
+    }
 }
 
 void HUDController::OnCloseNoHintsPressed()

@@ -8,6 +8,7 @@
 #include "runtime/Text.h"
 #include "game/IHUDController.h"
 #include "game/MovementSpeed.h"
+#include "game/Winnability.h"
 #include "view/board/IBoardHud.h"
 #include "ui/ButtonModel.h"
 #include "view/layout/IHUDLayout.h"
@@ -21,6 +22,7 @@ class ICardActions;
 class IHUDActions;
 class PopUpWindow;
 class StatusBar;
+class WinnableIndicator;
 namespace SmartOrientation {
 class SmartOrientationHUD;
 }
@@ -49,6 +51,8 @@ public:
     std::vector<rt::Ref<rt::GameObject>> noHintsDetected;
     std::vector<rt::Ref<rt::Text>> textsHint;
     std::vector<rt::Ref<StatusBar>> statusBars;
+    // The "still winnable" read-out of each layout.
+    std::vector<rt::Ref<WinnableIndicator>> winnableIndicators;
     rt::Ref<PopUpWindow> popUpWindow;
     rt::Ref<HideBottomPanelAnim> bottomPanel;
     rt::Ref<HideBottomPanelAnim> bottomPanelLandscape;
@@ -102,6 +106,9 @@ public:
     void ToggleBottomPanel() override;
     void SetSolutionLayout(bool isSet) override;
     void VisibleButtonComplete(bool visible) override;
+    // What the status bar says about the table; `stale` draws a verdict that is being checked again faintly.
+    void SetWinnability(Winnability state, bool stale);
+    Winnability GetWinnability() const { return winnability_; }
     bool WinGame() const override { return winGame_; }
     // The board's names for the same operations.
     void UpdateGameModeLabel() override { UpdateGameMode(); }
@@ -158,4 +165,5 @@ private:
 
     static inline HUDController* _instance = nullptr;
     bool winGame_ = false;
+    Winnability winnability_ = Winnability::Off;
 };

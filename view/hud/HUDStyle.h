@@ -78,6 +78,18 @@ struct HUDStyle {
 
     static constexpr int MAIN_BUTTONS = 6;
 
+    // The "still winnable" read-out. Portrait: at the left end of the mode line, opposite the help button.
+    // Landscape: under the mode label, which moves up by WINNABLE_MODE_LIFT while the read-out shows.
+    static constexpr float WINNABLE_INSET = 30;
+    static constexpr float WINNABLE_WIDTH = 260;
+    static constexpr float WINNABLE_ICON_PORTRAIT = 34;
+    static constexpr float WINNABLE_FONT_PORTRAIT = 25;
+    static constexpr float WINNABLE_ICON_LANDSCAPE = 26;
+    static constexpr float WINNABLE_FONT_LANDSCAPE = 21;
+    static constexpr float WINNABLE_TOP_LANDSCAPE = 74;
+    static constexpr float WINNABLE_MODE_LIFT = 17;
+    static constexpr float WINNABLE_GAP = 10;
+
     static constexpr Layout PORTRAIT{
         "hud/bar-top-portrait.svg", "hud/bar-bottom-portrait.svg",
         160, 28, false, 38, 1020, 106, 42,

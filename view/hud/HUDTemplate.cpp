@@ -16,6 +16,7 @@
 #include "view/hud/HUDStyle.h"
 #include "view/hud/HideBottomPanelAnim.h"
 #include "view/hud/StatusBar.h"
+#include "view/hud/WinnableIndicator.h"
 #include "view/layout/AdjustRectTransformForSafeArea.h"
 #include "view/layout/SmartOrientationHUD.h"
 
@@ -167,6 +168,32 @@ GameObject* NoHintsNotice(GameObject* layout, const HUDStyle::Layout& s, HUDCont
     return notice;
 }
 
+// The "still winnable" read-out: an icon with its word at the right, hidden until there is something to say.
+void WinnableReadOut(GameObject* bar, const HUDStyle::Layout& s, GameObject* modeBox, HUDController* hud)
+{
+    const bool portrait = !s.modeAtLeft;
+    const float iconSize = portrait ? HUDStyle::WINNABLE_ICON_PORTRAIT : HUDStyle::WINNABLE_ICON_LANDSCAPE;
+    const float font = portrait ? HUDStyle::WINNABLE_FONT_PORTRAIT : HUDStyle::WINNABLE_FONT_LANDSCAPE;
+    const float left = portrait ? HUDStyle::WINNABLE_INSET : HUDStyle::MODE_LEFT;
+    const float top = portrait ? s.modeTop : HUDStyle::WINNABLE_TOP_LANDSCAPE;
+    GameObject* o = Box("Winnable", bar, {0, 1}, {0, 1}, {0, 0.5f}, {left, -top},
+                        {HUDStyle::WINNABLE_WIDTH, iconSize});
+    auto* indicator = o->AddComponent<WinnableIndicator>();
+    GameObject* icon = Box("WinnableIcon", o, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {iconSize, iconSize});
+    indicator->icon = Picture(icon, WinnableIndicator::PictureFor(Winnability::Thinking));
+    indicator->icon->SetRaycastTarget(false);
+    const float textLeft = iconSize + HUDStyle::WINNABLE_GAP;
+    indicator->label = Label(Box("TextWinnable", o, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {textLeft, 0},
+                                 {HUDStyle::WINNABLE_WIDTH - textLeft, font * 1.5f}),
+                             "", font, HUDStyle::LABEL, rt::TextAnchor::MiddleLeft);
+    if (!portrait) {
+        indicator->companion = modeBox;
+        indicator->companionLift = HUDStyle::WINNABLE_MODE_LIFT;
+    }
+    o->SetActive(false);
+    hud->winnableIndicators.push_back(indicator);
+}
+
 GameObject* TopPanel(GameObject* layout, const HUDStyle::Layout& s, HUDController* hud)
 {
     GameObject* bar = Box("TopPanel", layout, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, s.topBarHeight});
@@ -183,6 +210,7 @@ GameObject* TopPanel(GameObject* layout, const HUDStyle::Layout& s, HUDControlle
                      "", s.modeFont, HUDStyle::MODE);
     }
     hud->playModes.push_back(mode);
+    WinnableReadOut(bar, s, mode->gameObject, hud);
 
     GameObject* help = Box("ButtonHelp", bar, {1, 1}, {1, 1}, {1, 0.5f}, {-HUDStyle::HELP_INSET, -s.modeTop},
                            {HUDStyle::HELP_SIZE, HUDStyle::HELP_SIZE});

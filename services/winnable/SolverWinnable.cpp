@@ -1,0 +1,42 @@
+#include "services/winnable/SolverWinnable.h"
+
+#include "solver/Solver.h"
+
+#include <stdexcept>
+
+using SolitaireSolver::SolveResult;
+
+SolitaireSolver::SolverOptions SolverWinnable::GameOptions() {
+    SolitaireSolver::SolverOptions options;
+    options.budgetMs = BUDGET_MS;
+    options.maxBytes = BUDGET_BYTES;
+    options.maxRecycles = UNLIMITED_RECYCLES;
+    // Only whether a way exists matters, not how short it is.
+    options.shorten = false;
+    return options;
+}
+
+SolverWinnable::SolverWinnable() : SolverWinnable(GameOptions()) {}
+
+SolverWinnable::SolverWinnable(SolitaireSolver::SolverOptions solverOptions) : options(solverOptions) {}
+
+Winnability SolverWinnable::Decide(const WinnableQuestion& question, std::stop_token stop) {
+    // A table that play cannot reach has no sound answer.
+    if (!question.readable || !question.position.Fault().empty()) return Winnability::Unknown;
+    SolitaireSolver::SolverOptions asked = options;
+    asked.draw = question.draw;
+    try {
+        SolitaireSolver::Solver solver(question.position, asked);
+        switch (solver.Solve(stop).result) {
+        case SolveResult::Solved:
+            return Winnability::Winnable;
+        case SolveResult::Unsolvable:
+            return Winnability::Lost;
+        default:
+            // Past the budget in time, nodes or memory, or cancelled: never a guess.
+            return Winnability::Unknown;
+        }
+    } catch (const std::invalid_argument&) {
+        return Winnability::Unknown;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/winnable/IWinnableSolver.h"
+#include "solver/SolverOptions.h"
+
+#include <cstddef>
+
+// Asks the game's solver: a search from the table in play, stopped by its budget or by the next question.
+class SolverWinnable : public IWinnableSolver {
+public:
+    // A phone must keep playing smoothly beside the search: a few seconds of one core and a small share of
+    // memory; a question that needs more stays undecided.
+    static constexpr int BUDGET_MS = 3000;
+    static constexpr std::size_t BUDGET_BYTES = std::size_t{32} << 20;
+    // Standard scoring turns the waste over without limit; a line of play never needs more turn-overs than this.
+    static constexpr int UNLIMITED_RECYCLES = 250;
+
+    SolverWinnable();
+    explicit SolverWinnable(SolitaireSolver::SolverOptions options);
+
+    Winnability Decide(const WinnableQuestion& question, std::stop_token stop) override;
+
+    // The options of the game's questions.
+    static SolitaireSolver::SolverOptions GameOptions();
+
+private:
+    SolitaireSolver::SolverOptions options;
+};
