@@ -114,6 +114,17 @@ void CalendarIOManager::SaveDayWon(int day, int month, int year) const {
     PreferenceStore::Current().SetInt(RankingKey(day - 1, month, year), DAY_WON);
 }
 
+void CalendarIOManager::BookDayWon(int day, int month, int year, int result) const {
+    if (month < 1 || month > static_cast<int>(monthName.size()) || day < 1 || day > DaysInMonth(month, year))
+        return;
+    auto ranking = LoadMonthRanking(month, year);
+    int& entry = ranking[static_cast<std::size_t>(day - 1)];
+    if (entry != 0)
+        return;
+    entry = result;
+    SaveMonthRanking(month, year, ranking);
+}
+
 int CalendarIOManager::CountMedals(const MonthRanking& medal) {
     return std::accumulate(medal.begin(), medal.end(), 0);
 }

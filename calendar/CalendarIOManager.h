@@ -46,6 +46,9 @@ public:
     int GetDayMedal(int day, int month, int year) const;
     // Marks the day of a won daily challenge.
     void SaveDayWon(int day, int month, int year) const;
+    // Stores `result` for a won day that has no result yet, writing the whole month so that it has a ranking; a
+    // date outside its month changes nothing. Not flushed: it goes to disk with the caller's next save.
+    void BookDayWon(int day, int month, int year, int result) const;
 
     static int CountMedals(const MonthRanking& medal);
     // The number of thresholds reached by earn (thresholds scaled by monthCount).

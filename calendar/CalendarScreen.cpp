@@ -122,17 +122,8 @@ void CalendarScreen::BookJustWonDay() {
     const GameSettings& settings = GameSettings::Instance();
     if (!settings.isCalendarGame || !settings.isGameWon)
         return;
-    const int month = settings.calendarGameMonth;
-    const int year = settings.calendarGameYear;
-    const int day = settings.calendarGameDay;
-    if (month < 1 || month > MONTHS_IN_YEAR || day < FIRST_DAY || day > CalendarIOManager::DaysInMonth(month, year))
-        return;
-    auto ranking = ioManager->LoadMonthRanking(month, year);
-    int& entry = ranking[Index(day - 1)];
-    if (entry != 0)
-        return;
-    entry = settings.calendarTryEarnPoints;
-    ioManager->SaveMonthRanking(month, year, ranking);
+    ioManager->BookDayWon(settings.calendarGameDay, settings.calendarGameMonth, settings.calendarGameYear,
+                          settings.calendarTryEarnPoints);
 }
 
 void CalendarScreen::Refresh() {

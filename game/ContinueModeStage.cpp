@@ -18,9 +18,14 @@ void ContinueModeStage::ResumeStartedGame() {
     stage.managerLogic->ResumeStartedGame();
 }
 
+void ContinueModeStage::ResumeWonGame() {
+    stage.ResumeWonGame();
+}
+
 StatusInMatch ContinueModeStage::CurrentStatus() const {
     const ManagerLogic& logic = *stage.managerLogic;
-    return {logic.score, static_cast<int>(logic.timer), logic.moves, GameSettings::Instance().isGameStarted};
+    return {logic.score, static_cast<int>(logic.timer), logic.moves, GameSettings::Instance().isGameStarted,
+            logic.isGameWin};
 }
 
 void ContinueModeStage::SetMove(int move) {

@@ -15,6 +15,7 @@ public:
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen) override;
     void AddStatusGame(int score, float timer, int move) override;
     void ResumeStartedGame() override;
+    void ResumeWonGame() override;
     StatusInMatch CurrentStatus() const override;
     void SetMove(int move) override;
     void SetTime(int time) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/CalendarIOManager.h"
 #include "calendar/CalendarParser.h"
 #include "calendar/SolutionAsset.h"
 #include "commands/CommandLinks.h"
@@ -78,6 +79,10 @@ void StageManager::Update() {
         managerLogic->isAllowBlinkHint = false;
     }
     CheckFinihUpdate();
+}
+
+void StageManager::LateUpdate() {
+    if (solitaire) CheckWin();
 }
 
 // ---- Deals ----
@@ -404,7 +409,7 @@ void StageManager::PlayerMove(int id, int destination, int parent_id) {
 }
 
 void StageManager::OnClickCard(int id, int parent_id) {
-    if (IsLayingOutDeal()) return;
+    if (IsLayingOutDeal() || IsGameOver()) return;
     managerLogic->StartCountGame();
     if (!GameSettings::Instance().isAutoTapMoveSet && !isAutoCompleteRunning) return;
     if (solitaire->HasBetterPlace(id)) {
@@ -419,8 +424,9 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
                               rt::GameObject* cardItem) {
     if (IsLayingOutDeal()) return;
     const auto dragged = Board().FindObject(id);
-    const bool blocked = dragged && dragged->hasChildCard && cardItem &&
-                         cardItem->GetComponentInParent<CardHasChild>() != nullptr;
+    // A won game is booked with its finished table: a card taken off it goes back.
+    const bool blocked = IsGameOver() || (dragged && dragged->hasChildCard && cardItem &&
+                                          cardItem->GetComponentInParent<CardHasChild>() != nullptr);
     if (!blocked) {
         managerLogic->StartCountGame();
         for (const int entry : nearest_cards_id) {
@@ -438,7 +444,7 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
 }
 
 void StageManager::OnClickDeck() {
-    if (IsLayingOutDeal()) return;
+    if (IsLayingOutDeal() || IsGameOver()) return;
     links.sound->TouchCard();
     if (solitaire->IsDeckEmpty()) return;
     managerLogic->StartCountGame();
@@ -452,7 +458,7 @@ void StageManager::OnClickDeck() {
 }
 
 void StageManager::OnTurnDeck() {
-    if (IsLayingOutDeal()) return;
+    if (IsLayingOutDeal() || IsGameOver()) return;
     links.sound->TouchCard();
     if (!solitaire->IsDeckEmpty()) return;
     managerLogic->StartCountGame();
@@ -473,7 +479,7 @@ void StageManager::OnClickAnywhere() {
 }
 
 void StageManager::OnUndoPressed() {
-    if (IsLayingOutDeal()) return;
+    if (IsLayingOutDeal() || IsGameOver()) return;
     links.sound->Up();
     // The player takes the game back into their own hands.
     EndAutoComplete();
@@ -500,7 +506,7 @@ int StageManager::GetRandomHint() {
 }
 
 void StageManager::OnHintsPressed() {
-    if (IsLayingOutDeal()) return;
+    if (IsLayingOutDeal() || IsGameOver()) return;
     managerLogic->ResetIdleHint();
     commandUpdater->Reset();
     std::vector<std::unique_ptr<ICommand>> list;
@@ -538,14 +544,19 @@ void StageManager::CheckFinihUpdate() {
         managerLogic->isAllowAutoComplete = false;
         runAter([this, deal = dealNumber] { PopUpAutoComplete(deal); }, AUTO_COMPLETE_OFFER_DELAY);
     }
-    if (managerLogic->isAllowFinish && solitaire->IsComplete()) {
-        managerLogic->isAllowFinish = false;
-        runAter(
-            [this, deal = dealNumber] {
-                if (deal == dealNumber) OnGameCompleted();
-            },
-            GAME_COMPLETED_DELAY);
-    }
+}
+
+void StageManager::CheckWin() {
+    // While the cards are taken away or dealt, an empty or half-dealt table would pass for a finished one.
+    if (IsLayingOutDeal() || !managerLogic->isAllowFinish || managerLogic->isGameWin) return;
+    if (!GameSettings::Instance().isGameStarted || !solitaire->IsComplete()) return;
+    managerLogic->isAllowFinish = false;
+    BookWin();
+    runAter(
+        [this, deal = dealNumber] {
+            if (deal == dealNumber) OnGameCompleted();
+        },
+        GAME_COMPLETED_DELAY);
 }
 
 bool StageManager::IsRuleAprooveAutoComplete() const { return solitaire->IsCommunityHasAllOpenCard(); }
@@ -601,7 +612,7 @@ void StageManager::EndAutoComplete() {
 }
 
 void StageManager::OnSolutionPressed() {
-    if (IsLayingOutDeal()) return;
+    if (IsLayingOutDeal() || IsGameOver()) return;
     links.sound->Up();
     viewer->UnblinkAll();
     if (!SolutionCanBePlayed()) return;
@@ -678,7 +689,7 @@ void StageManager::OnComplete80() {
 
 // ---- Game completion ----
 
-void StageManager::OnGameCompleted() {
+void StageManager::BookWin() {
     managerLogic->isGameWin = true;
     const int seconds = static_cast<int>(managerLogic->timer);
     const auto type = static_cast<std::size_t>(managerLogic->GetSolitaireType());
@@ -688,6 +699,33 @@ void StageManager::OnGameCompleted() {
     managerLogic->SetStopStatsAndSetting();
     managerLogic->SetStatsStreak();
     managerLogic->SetStatsScoreAndTime(managerLogic->score, seconds, managerLogic->moves);
+    GameSettings& settings = GameSettings::Instance();
+    if (settings.isCalendarGame) {
+        CalendarIOManager().BookDayWon(settings.calendarGameDay, settings.calendarGameMonth, settings.calendarGameYear,
+                                       CalendarIOManager::DAY_WON);
+    }
+    // The cumulative Vegas total lives in the settings record. Nothing here flushes the store: statistics, totals,
+    // the won day and the finished match marked as booked go to disk in one save, so a kill books all or none.
+    PlayerPrefAPI::Write();
+    CommandLinks::ContinueModeGame().SaveWinInMatch();
+}
+
+void StageManager::ResumeWonGame() {
+    managerLogic->isGameWin = true;
+    managerLogic->isAllowFinish = false;
+    managerLogic->isAllowAutoComplete = false;
+    GameSettings::Instance().isGameWon = true;
+    // The stored records already hold this game: it was a best time when it is the record now.
+    const auto type = static_cast<std::size_t>(managerLogic->GetSolitaireType());
+    isBestTime = static_cast<int>(managerLogic->timer) <= StatsSettings::Instance().shortestTime.at(type);
+    hud->VisibleLayout(false);
+    hud->SetSolutionLayout(false);
+    // As the win pop-up does when it opens: the next start deals a new game.
+    CommandLinks::ContinueModeGame().ClearAllDataCard(true);
+    OnGameCompletedAction();
+}
+
+void StageManager::OnGameCompleted() {
     links.sound->Win();
     hud->VisibleLayout(false);
     hud->SetSolutionLayout(false);

@@ -42,6 +42,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // The win check, after every input, routine and card placement of the frame, so that the win is booked in
+    // the frame of the winning move.
+    void LateUpdate() override;
     void OnPause() {}
 
     // ICardActions
@@ -120,8 +123,12 @@ public:
     void OnSolutionRestart();
     void OnComplete80();
 
-    // Game completion.
+    // Game completion: the bookkeeping at once with the winning move (statistics, score totals, the daily
+    // result), then, GAME_COMPLETED_DELAY later, the presentation (sound, win pop-up, dance, result window).
+    void BookWin();
     void OnGameCompleted();
+    // A finished game whose win was booked before the app was closed: its result window, then the next game.
+    void ResumeWonGame();
     void OnCardDance();
     void OnGameCompletedAction();
     bool GetBestTime() const { return isBestTime; }
@@ -162,6 +169,10 @@ private:
     void InitViewer();
     void RestartDebugGame();
     void SetDeckImage();
+    // Books a win when the table has just been completed in play.
+    void CheckWin();
+    // The game is won: the table takes no more moves.
+    bool IsGameOver() const { return managerLogic->isGameWin; }
     // Shows the auto-complete button when `deal` is still on the table and the rules still allow it.
     void PopUpAutoComplete(int deal);
     bool IsLoading() const;

@@ -41,11 +41,21 @@ int ContinueModeGame::CommandCase(const DataCardResume& step) {
 
 void ContinueModeGame::AddDataStep(int id, int best_place_id, int parent_id, bool isOpen) {
     dataUserClickCard.dataCardResumes.push_back(DataCardResume{id, best_place_id, parent_id, isOpen});
+    StepChanged();
 }
 
 void ContinueModeGame::UndoCardInMatch() {
     if (!dataUserClickCard.dataCardResumes.empty())
         dataUserClickCard.dataCardResumes.pop_back();
+    StepChanged();
+}
+
+void ContinueModeGame::StepChanged() {
+    // The board holds the cards where the step put them from the frame it is made, while they are still
+    // gliding: the table, the steps and the status are saved together at the end of that frame, not only when
+    // a card settles (a draw of a game not touched otherwise, or an undo, may never settle a card that saves).
+    isMatchChanged = true;
+    Commit();
 }
 
 // ---- Saving ----
@@ -66,8 +76,20 @@ void ContinueModeGame::CommitNow() {
     PreferenceStore::Current().Save();
 }
 
+void ContinueModeGame::WritePending() {
+    if (isMatchChanged && loadSuccess) {
+        board.SaveAllCardInMatch();
+        WriteMatch(false);
+        isMatchSaved = true;
+    }
+    isMatchChanged = false;
+    if (HasLiveMatch())
+        WriteStatus(stage.CurrentStatus());
+}
+
 rt::Routine ContinueModeGame::CommitAtEndOfFrame() {
     co_await rt::Wait::EndOfFrame();
+    WritePending();
     CommitNow();
 }
 
@@ -103,7 +125,21 @@ void ContinueModeGame::SaveDataCardInMatch(bool stringEmpty) {
 }
 
 void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
-    WriteStatus(StatusInMatch{score, timer, move, stage.CurrentStatus().isGameStarted});
+    const StatusInMatch now = stage.CurrentStatus();
+    WriteStatus(StatusInMatch{score, timer, move, now.isGameStarted, now.isWinBooked});
+    Commit();
+}
+
+void ContinueModeGame::SaveWinInMatch() {
+    if (!loadSuccess)
+        return;
+    // Written now rather than at the end of the frame: whatever commits next carries the booked win and this
+    // mark together.
+    board.SaveAllCardInMatch();
+    WriteMatch(false);
+    isMatchSaved = true;
+    isMatchChanged = false;
+    WriteStatus(stage.CurrentStatus());
     Commit();
 }
 
@@ -112,18 +148,17 @@ void ContinueModeGame::LateUpdate() {
         return;
     const StatusInMatch now = stage.CurrentStatus();
     const bool seen = now.move != statusInMatch.move || now.score != statusInMatch.score ||
-                      now.isGameStarted != statusInMatch.isGameStarted;
+                      now.isGameStarted != statusInMatch.isGameStarted ||
+                      now.isWinBooked != statusInMatch.isWinBooked;
     const bool clockDue = now.timer < statusInMatch.timer || now.timer - statusInMatch.timer >= CLOCK_SAVE_SECONDS;
-    if (!seen && !clockDue)
-        return;
-    WriteStatus(now);
-    Commit();
+    if (seen || clockDue)
+        Commit();
 }
 
 void ContinueModeGame::OnApplicationPause(bool paused) {
-    if (!paused || !HasLiveMatch())
+    if (!paused)
         return;
-    WriteStatus(stage.CurrentStatus());
+    WritePending();
     CommitNow();
 }
 
@@ -138,13 +173,14 @@ void ContinueModeGame::ClearAllDataCard(bool resetGameData) {
     }
     dataUserClickCard.dataCardResumes.clear();
     dataInMatch.clear();
+    isMatchSaved = false;
+    isMatchChanged = false;
     // Status, steps and snapshot go to disk together, so that no start finds a match with its status cleared.
     WriteStatus(StatusInMatch{0, 0, 0, false});
     WriteMatch(true);
     CommitNow();
     loadSuccess = true;
     isDataInMatch = false;
-    isMatchSaved = false;
 }
 
 // ---- Scene start and rebuild ----
@@ -200,6 +236,7 @@ rt::Routine ContinueModeGame::NewGame() {
     stage.OnGameStarted();
     loadSuccess = true;
     isMatchSaved = false;
+    isMatchChanged = false;
     dataUserClickCard.dataCardResumes.clear();
 }
 
@@ -227,7 +264,9 @@ rt::Routine ContinueModeGame::Rebuild() {
     stage.SetMove(statusInMatch.move);
     stage.SetTime(statusInMatch.timer);
     stage.AddStatusGame(statusInMatch.score, static_cast<float>(statusInMatch.timer), statusInMatch.move);
-    if (statusInMatch.isGameStarted)
+    if (statusInMatch.isWinBooked)
+        stage.ResumeWonGame();
+    else if (statusInMatch.isGameStarted)
         stage.ResumeStartedGame();
 }
 

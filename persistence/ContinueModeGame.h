@@ -47,6 +47,7 @@ public:
     void AddDataStep(int id, int best_place_id, int parent_id, bool isOpen) override;
     void UndoCardInMatch() override;
     void ClearAllDataCard(bool resetGameData) override;
+    void SaveWinInMatch() override;
 
     // IBoardMatchRecord
     bool HasDataInMatch() const override { return isDataInMatch; }
@@ -77,8 +78,12 @@ private:
     static StatusInMatch ReadStatus();
     // Replays the recorded steps; false when they fail or do not lead to the snapshot's table.
     bool ReplaySteps();
+    // The step list changed: table, steps and status are saved at the end of the frame.
+    void StepChanged();
     // Stores the step list and the snapshot (or the empty text), and the status, without committing.
     void WriteMatch(bool stringEmpty);
+    // Stores what changed in this frame: table and steps after a step, the status of a saved match.
+    void WritePending();
     void WriteStatus(const StatusInMatch& status);
     // The status of the game on the table, when a match of it is saved and it is not being rebuilt.
     bool HasLiveMatch() const { return loadSuccess && isMatchSaved; }
@@ -94,4 +99,6 @@ private:
     bool commitPending = false;
     // A snapshot of the game on the table is stored (written in this game, or rebuilt from).
     bool isMatchSaved = false;
+    // A step was recorded or taken back since the table was last stored.
+    bool isMatchChanged = false;
 };

@@ -14,4 +14,7 @@ public:
     virtual void UndoCardInMatch() = 0;
     // Clears the recorded match; with reset the chosen deal is cleared too.
     virtual void ClearAllDataCard(bool reset) = 0;
+    // The game's win has just been booked: the finished table and its status, marked as booked, are stored at
+    // once, so that they reach the disk in the same save as the bookkeeping.
+    virtual void SaveWinInMatch() {}
 };

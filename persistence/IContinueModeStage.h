@@ -17,7 +17,9 @@ public:
     virtual void AddStatusGame(int score, float timer, int move) = 0;
     // The resumed match goes on as the game already booked as played.
     virtual void ResumeStartedGame() = 0;
-    // Score, clock, moves and the started flag of the game on the table now.
+    // The resumed match is a finished game whose win is booked: its result is shown, then the next game.
+    virtual void ResumeWonGame() = 0;
+    // Score, clock, moves, the started flag and the booked win of the game on the table now.
     virtual StatusInMatch CurrentStatus() const = 0;
     virtual void SetMove(int move) = 0;
     virtual void SetTime(int time) = 0;

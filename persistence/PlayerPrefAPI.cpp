@@ -102,9 +102,13 @@ PrefMainData PlayerPrefAPI::BuildRecord() {
     return data;
 }
 
+void PlayerPrefAPI::Write() {
+    PreferenceStore::Current().SetString(KEY_SETTING, rt::platform::JsonRecord::ToJson(BuildRecord()));
+}
+
 void PlayerPrefAPI::Set() {
     auto& store = PreferenceStore::Current();
-    store.SetString(KEY_SETTING, rt::platform::JsonRecord::ToJson(BuildRecord()));
+    Write();
     // A failed flush is logged by the store and stays pending; it must not be reported as saved.
     if (store.Save())
         Log::Write("DATA SAVED");

@@ -19,6 +19,8 @@ public:
     static void Get();
     // Saves GameSettings into the record and flushes the preference store; "DATA SAVED" only once it is on disk.
     static void Set();
+    // Stores the record without flushing, for a change that goes to disk with the rest of its frame.
+    static void Write();
     static void ApplyDefaultGameSettings();
     // The parsed record, or nothing when the text cannot be parsed.
     static std::optional<PrefMainData> ParseSetting(std::string_view rawGetData);

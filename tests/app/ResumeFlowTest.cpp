@@ -300,6 +300,30 @@ TEST(ResumeFlowStartTest, TheClockPenaltiesAndStockMovesAfterTheLastSettledCardA
     EXPECT_GE(second.stage->managerLogic->timer, clock - ContinueModeGame::CLOCK_SAVE_SECONDS);
 }
 
+// Draws are the player's moves too: a game of nothing but draws comes back with its waste and its moves, whether
+// it was quit or killed.
+TEST(ResumeFlowStartTest, AGameOfDrawsOnlyIsKept) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        Disk disk;
+        std::vector<std::string> played;
+        {
+            AppRun first(disk, true);
+            first.Stock();
+            first.Stock();
+            // The frame of the second draw ends; its cards are still on their way to the waste.
+            first.engine->StepFrames(1);
+            played = first.BoardCards();
+            disk = killed ? first.Committed() : first.Closed();
+        }
+        AppRun second(disk, true);
+        ASSERT_TRUE(second.record->HasDataInMatch());
+        EXPECT_EQ(second.BoardCards(), played);
+        EXPECT_EQ(second.EngineCards(), played);
+        EXPECT_EQ(second.stage->managerLogic->moves, 2);
+    }
+}
+
 // A random shuffle stays labelled as one after a restart.
 TEST(ResumeFlowStartTest, AResumedMatchKeepsItsMode) {
     Disk disk;
@@ -314,12 +338,10 @@ TEST(ResumeFlowStartTest, AResumedMatchKeepsItsMode) {
     EXPECT_TRUE(second.settings->randomDeal);
 }
 
-TEST(ResumeFlowStartTest, AGameClosedBeforeItsFirstTouchOrAfterAWinIsNotRebuilt) {
+TEST(ResumeFlowStartTest, AGameClosedBeforeItsFirstActionOrAfterAWinIsNotRebuilt) {
     Disk disk;
     {
         AppRun first(disk, false);
-        // A deck tap does not count as the first touch of a face-up card.
-        first.Stock();
         first.Settle();
         disk = first.Closed();
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <poll.h>
 #include <random>
 #include <signal.h>
@@ -198,6 +199,17 @@ TEST_F(ChaosTest, RandomPlayNeverLeavesBoardAndRulesOutOfStep) {
     std::cout << "chaos: " << seeds << " seeds, " << done << " steps, board and rules in step after each\n";
 }
 
+// Calls `record` late in every frame: after the frame's input, updates and routines have moved the cards, before
+// its end, where the game commits what it saved.
+class TableRecorder : public rt::Component {
+public:
+    explicit TableRecorder(std::function<void()> recordTable) : record(std::move(recordTable)) {}
+    void LateUpdate() override { record(); }
+
+private:
+    std::function<void()> record;
+};
+
 // The game killed with SIGKILL at a random instant while it is played, again and again on the same data folder:
 // each restart must bring back one of the tables the game had settled on last (the one left, or the one of the
 // action under way), board and rules in step, and statistics never going backwards.
@@ -218,9 +230,9 @@ protected:
         return total;
     }
 
-    // Plays in a child process until killed, writing every table it shows (one line each, as soon as it shows)
-    // to `record`: a move is saved when its card settles, after it shows, so the kill cannot fall between a save
-    // and its line.
+    // Plays in a child process until killed, writing every table it shows (one line each, in the frame it shows)
+    // to `record`: a move is saved at the end of the frame it is made in, after its line, so the kill cannot fall
+    // between a save and its line.
     void PlayUntilKilled(const std::filesystem::path& record, unsigned seed, int ready) {
         StartWithChecker();
         const bool told = ::write(ready, "r", 1) == 1;
@@ -230,14 +242,16 @@ protected:
         random.seed(seed);
         const bool withUndo = Setting("SOLITAIRE_KILL_UNDO", 0) != 0;
         std::string last;
-        const auto frame = [&] {
+        rt::GameObject* recorder = rt::GameObject::Create("TableRecorder");
+        rt::GameObject::DontDestroyOnLoad(recorder);
+        recorder->AddComponent<TableRecorder>([&] {
             const std::string table = Table();
             if (table != last) {
                 std::ofstream(record, std::ios::app) << table << "\n";
                 last = table;
             }
-            engine->StepFrames(1);
-        };
+        });
+        const auto frame = [&] { engine->StepFrames(1); };
         const auto press = [&](rt::Vector2 from, rt::Vector2 to) {
             Pointer(rt::InputEvent::Kind::PointerDown, from);
             frame();

@@ -104,12 +104,14 @@ TEST_F(SettingsScreensTest, DrawOneChosenInOptionsDealsTheNextGameInDrawOneAndSu
     Run(TAP_STOCK);
     EXPECT_EQ(WasteCount(), 2) << Table();
 
+    // The game of two draws comes back and goes on drawing one card at a time.
     QuitGame();
     StartGame();
     Wait(DEAL_SECONDS);
     EXPECT_TRUE(GameSettings::Instance().isOneCardSet);
+    EXPECT_EQ(WasteCount(), 2) << Table();
     Run(TAP_STOCK);
-    EXPECT_EQ(WasteCount(), 1) << Table();
+    EXPECT_EQ(WasteCount(), 3) << Table();
 }
 
 TEST_F(SettingsScreensTest, VegasAcceptedStartsAVegasGameAndCancelKeepsTheScoringThatWas) {

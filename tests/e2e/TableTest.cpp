@@ -175,9 +175,10 @@ TEST_F(TableTest, StoredThemeChoicesOutOfRangeFallBackToTheDefaults) {
         EXPECT_EQ(settings.visualCardFacesSet, ImageSettings::DEFAULT_CARD_FACES);
         EXPECT_EQ(settings.visualCardBacksSet, ImageSettings::DEFAULT_CARD_BACK);
         EXPECT_EQ(settings.visualPlayBackgroundSet, ImageSettings::DEFAULT_BACKGROUND);
-        // The game plays on.
+        // The game plays on (the game of the case before, drawn once, is resumed).
+        const std::string before = Moves();
         Run(TAP_STOCK);
-        EXPECT_EQ(Moves(), "Moves:1");
+        EXPECT_EQ(Moves(), before == "Moves:0" ? "Moves:1" : "Moves:2");
     }
 }
 

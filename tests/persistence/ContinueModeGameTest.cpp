@@ -46,6 +46,7 @@ public:
                         " " + std::to_string(move));
     }
     void ResumeStartedGame() override { calls.push_back("started"); }
+    void ResumeWonGame() override { calls.push_back("won"); }
     StatusInMatch CurrentStatus() const override { return now; }
     void SetMove(int move) override { calls.push_back("hud move " + std::to_string(move)); }
     void SetTime(int time) override { calls.push_back("hud time " + std::to_string(time)); }
@@ -158,7 +159,7 @@ TEST_F(ContinueModeGameTest, SavedSnapshotStepsAndStatusAreExactTextsCommittedTo
               R"({"id":0,"dataCardResumes":[{"id":13,"bestPlaceId":-106,"parentID":7,"isOpen":false},)"
               R"({"id":-99,"bestPlaceId":-99,"parentID":3,"isOpen":false},)"
               R"({"id":0,"bestPlaceId":0,"parentID":0,"isOpen":false}]})");
-    EXPECT_EQ(Status(), R"({"score":15,"timer":42,"move":3,"isGameStarted":true})");
+    EXPECT_EQ(Status(), R"({"score":15,"timer":42,"move":3,"isGameStarted":true,"isWinBooked":false})");
     EXPECT_EQ(Committed().Committed().count(PlayerPrefAPI::KEY_DATA_IN_MATCH), 1u);
 }
 
@@ -190,7 +191,7 @@ TEST_F(ContinueModeGameTest, ForgettingTheMatchKeepsOrDropsTheDeal) {
         EXPECT_EQ(Committed().CommitCount() - commits, reset ? 2 : 1);
         EXPECT_EQ(Snapshot(), "");
         EXPECT_EQ(Steps(), R"({"id":0,"dataCardResumes":[]})");
-        EXPECT_EQ(Status(), R"({"score":0,"timer":0,"move":0,"isGameStarted":false})");
+        EXPECT_EQ(Status(), R"({"score":0,"timer":0,"move":0,"isGameStarted":false,"isWinBooked":false})");
         EXPECT_FALSE(Store().HasKey(CalendarInMatch::KEY));
         EXPECT_FALSE(Store().HasUnsavedChanges());
         EXPECT_TRUE(record->IsLoadSuccess());
@@ -264,25 +265,25 @@ TEST_F(ContinueModeGameTest, TheStatusOfASavedMatchReachesTheDiskWhenThePlayerCa
     record->SaveTimeAndMove(1, 4, 5);
     stage.now = {5, 4, 2, true};
     engine.StepFrames(1);
-    EXPECT_EQ(committedStatus(), R"({"score":5,"timer":4,"move":2,"isGameStarted":true})");
+    EXPECT_EQ(committedStatus(), R"({"score":5,"timer":4,"move":2,"isGameStarted":true,"isWinBooked":false})");
     stage.now.timer = 4 + ContinueModeGame::CLOCK_SAVE_SECONDS - 1;
     engine.StepFrames(1);
-    EXPECT_EQ(committedStatus(), R"({"score":5,"timer":4,"move":2,"isGameStarted":true})");
+    EXPECT_EQ(committedStatus(), R"({"score":5,"timer":4,"move":2,"isGameStarted":true,"isWinBooked":false})");
     stage.now.timer = 4 + ContinueModeGame::CLOCK_SAVE_SECONDS;
     engine.StepFrames(1);
-    EXPECT_EQ(committedStatus(), R"({"score":5,"timer":9,"move":2,"isGameStarted":true})");
+    EXPECT_EQ(committedStatus(), R"({"score":5,"timer":9,"move":2,"isGameStarted":true,"isWinBooked":false})");
     stage.now.score = 3;
     engine.StepFrames(1);
-    EXPECT_EQ(committedStatus(), R"({"score":3,"timer":9,"move":2,"isGameStarted":true})");
+    EXPECT_EQ(committedStatus(), R"({"score":3,"timer":9,"move":2,"isGameStarted":true,"isWinBooked":false})");
     // Going to the background writes the clock at once.
     stage.now.timer = 11;
     record->OnApplicationPause(true);
-    EXPECT_EQ(committedStatus(), R"({"score":3,"timer":11,"move":2,"isGameStarted":true})");
+    EXPECT_EQ(committedStatus(), R"({"score":3,"timer":11,"move":2,"isGameStarted":true,"isWinBooked":false})");
 
     record->ClearAllDataCard(false);
     stage.now = {9, 20, 9, true};
     engine.StepFrames(1);
-    EXPECT_EQ(committedStatus(), R"({"score":0,"timer":0,"move":0,"isGameStarted":false})");
+    EXPECT_EQ(committedStatus(), R"({"score":0,"timer":0,"move":0,"isGameStarted":false,"isWinBooked":false})");
 }
 
 // A match saved before its status carried the started flag was saved after its first touch: it resumes as
@@ -293,7 +294,7 @@ TEST_F(ContinueModeGameTest, AResumedMatchGoesOnAsTheGameItWas) {
         StoreMatch(R"({"id":0,"dataCardResumes":[]})");
         if (!started)
             Store().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH,
-                              R"({"score":15,"timer":42,"move":3,"isGameStarted":false})");
+                              R"({"score":15,"timer":42,"move":3,"isGameStarted":false,"isWinBooked":false})");
         auto* again = rt::GameObject::Create("Again")->AddComponent<ContinueModeGame>(board, stage);
         stage.calls.clear();
         engine.StepFrames(1);
