@@ -1,3 +1,4 @@
+#include "calendar/CalendarIOManager.h"
 #include "calendar/SolutionAsset.h"
 #include "commands/CommandLinks.h"
 #include "commands/CommandListUpdater.h"
@@ -183,6 +184,23 @@ public:
         }
     }
 
+    // Plays the deal's stored solution as a player would, each step settled but the last: that one ends with
+    // its own frame, the winning move just made.
+    void PlaySolution() {
+        const auto solution = stage->solitaire->GetSolution();
+        for (std::size_t i = 0; i < solution.size(); ++i) {
+            const ContractCommand& step = solution[i];
+            if (step.Action() == ContractCommand::State::Move)
+                Drop(step.IdFrom(), step.IdTo());
+            else if (step.Action() != ContractCommand::State::TurnCard &&
+                     step.Action() != ContractCommand::State::Nothing)
+                Stock();
+            if (i + 1 < solution.size())
+                Settle();
+        }
+        engine->StepFrames(1);
+    }
+
     std::unique_ptr<rt::Engine> engine;
     std::shared_ptr<GameSettings> settings;
     std::unique_ptr<StatsSettings> stats;
@@ -298,6 +316,58 @@ TEST(ResumeFlowStartTest, TheClockPenaltiesAndStockMovesAfterTheLastSettledCardA
     EXPECT_EQ(second.stage->managerLogic->moves, moves);
     EXPECT_EQ(second.stage->managerLogic->score, score);
     EXPECT_GE(second.stage->managerLogic->timer, clock - ContinueModeGame::CLOCK_SAVE_SECONDS);
+}
+
+// Killed in the frame after the winning move, long before the win pop-up: the win is on disk with the finished
+// table, booked once (statistics, and the day of a daily challenge). The next start shows that game's result and
+// no table to play on, and forgets it, so the start after it deals a new game; nothing is booked again.
+TEST(ResumeFlowStartTest, AWinKilledRightAfterTheWinningMoveIsBookedOnce) {
+    const std::string day = CalendarIOManager::RankingKey(8, 3, 2026);
+    for (const bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "daily challenge" : "ordinary game");
+        const auto expectBookedOnce = [](const AppRun& app) {
+            const auto type = static_cast<std::size_t>(app.stage->managerLogic->GetSolitaireType());
+            EXPECT_EQ(app.stats->gamesPlayed.at(type), 1);
+            EXPECT_EQ(app.stats->gamesWon.at(type), 1);
+            EXPECT_EQ(app.stats->currentWinningStreak.at(type), 1);
+            EXPECT_EQ(app.stats->currentLosingStreak.at(type), 0);
+        };
+        Disk disk;
+        int score = 0;
+        {
+            AppRun first(disk, false);
+            if (daily) {
+                first.settings->isCalendarGame = true;
+                first.settings->calendarGameDay = 9;
+                first.settings->calendarGameMonth = 3;
+                first.settings->calendarGameYear = 2026;
+                first.settings->calendarTryEarnPoints = 1;
+            }
+            first.PlaySolution();
+            ASSERT_TRUE(first.stage->solitaire->IsComplete());
+            EXPECT_FALSE(first.scene.Called("ShowWin"));
+            score = first.stage->managerLogic->score;
+            disk = first.Committed();
+        }
+        EXPECT_EQ(disk.count(day) == 1 && std::get<int>(disk.at(day)) == 1, daily);
+        {
+            AppRun second(disk, false);
+            expectBookedOnce(second);
+            EXPECT_TRUE(second.stage->managerLogic->isGameWin);
+            EXPECT_EQ(second.stage->managerLogic->score, score);
+            EXPECT_TRUE(second.scene.Called(daily ? "Result daily won" : "Result won"));
+            EXPECT_TRUE(second.scene.Called("HideLayout"));
+            EXPECT_FALSE(second.scene.Called("ShowWin"));
+            second.Settle();
+            expectBookedOnce(second);
+            disk = second.Committed();
+        }
+        EXPECT_EQ(Stored(disk, PlayerPrefAPI::KEY_DATA_IN_MATCH), "");
+        AppRun third(disk, false);
+        EXPECT_FALSE(third.record->HasDataInMatch());
+        EXPECT_FALSE(third.stage->managerLogic->isGameWin);
+        expectBookedOnce(third);
+    }
 }
 
 // Draws are the player's moves too: a game of nothing but draws comes back with its waste and its moves, whether
