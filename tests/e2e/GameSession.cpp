@@ -139,7 +139,7 @@ void GameSession::DragCard(int id, int targetId) {
     Run("drag \"" + CardName(id) + "\" \"" + CardName(targetId) + "\"\n");
 }
 
-void GameSession::PlayStep(int action, int idFrom, int idTo) {
+void GameSession::PlayStep(int action, int idFrom, int idTo, bool settle) {
     switch (static_cast<ContractCommand::State>(action)) {
     case ContractCommand::State::Move:
         DragCard(idFrom, idTo);
@@ -155,7 +155,8 @@ void GameSession::PlayStep(int action, int idFrom, int idTo) {
         // An uncovered card turns by itself.
         return;
     }
-    Wait(SETTLE_SECONDS);
+    if (settle)
+        Wait(SETTLE_SECONDS);
 }
 
 StageManager& GameSession::Stage() {
@@ -221,12 +222,15 @@ bool GameSession::WasPlayed(const std::string& clip) {
     return std::find(names.begin(), names.end(), clip) != names.end();
 }
 
-void GameSession::PlaySolutionByHand() {
+void GameSession::PlaySolutionByHand(bool settleLast) {
     const auto solution = CalendarParser::SolutionCommandsParse(Deal()[1]);
     ASSERT_FALSE(solution.empty());
-    for (const ContractCommand& step : solution) {
-        PlayStep(static_cast<int>(step.action), step.idFrom, step.idTo);
+    for (std::size_t i = 0; i < solution.size(); ++i) {
+        const ContractCommand& step = solution[i];
+        PlayStep(static_cast<int>(step.action), step.idFrom, step.idTo, settleLast || i + 1 < solution.size());
         if (HasFatalFailure())
             return;
     }
+    if (!settleLast)
+        engine->StepFrames(1);
 }

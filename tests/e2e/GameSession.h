@@ -57,10 +57,11 @@ protected:
     static std::string CardName(int id) { return "Card id: " + std::to_string(id); }
     // The driver's drag of a card (with what lies on it) onto another card or a pile's base.
     void DragCard(int id, int targetId);
-    // Plays a contract command of a stored solution the way a player would.
-    void PlayStep(int action, int idFrom, int idTo);
-    // Plays the whole stored solution of the deal on the table, step by step, as taps and drags.
-    void PlaySolutionByHand();
+    // Plays a contract command of a stored solution the way a player would, and lets its cards settle.
+    void PlayStep(int action, int idFrom, int idTo, bool settle = true);
+    // Plays the whole stored solution of the deal on the table, step by step, as taps and drags; without
+    // `settleLast` it stops in the frame after the winning move.
+    void PlaySolutionByHand(bool settleLast = true);
 
     static StageManager& Stage();
     static std::array<std::string, 2> Deal();

@@ -2,6 +2,7 @@
 #include "game/StageManager.h"
 #include "persistence/ManagerSave.h"
 #include "runtime/GameObject.h"
+#include "stats/StatsSettings.h"
 #include "tests/e2e/GameSession.h"
 
 #include <cmath>
@@ -183,6 +184,70 @@ TEST_F(ResumeTest, AfterAWinTheNextStartDealsANewGame) {
     EXPECT_NE(Deal()[0], won[0]);
     EXPECT_EQ(Moves(), "Moves:0");
     EXPECT_FALSE(Stage().managerLogic->isGameWin);
+}
+
+// Killed in the frame after the winning move, before the win pop-up: the next start books nothing again, shows
+// that game's result (its score as it was booked) and deals a new game from it; the start after that is a plain one.
+TEST_F(ResumeTest, AWinKilledRightAfterTheWinningMoveShowsItsResultThenANewGame) {
+    const auto gamesWon = [] {
+        int won = 0;
+        for (const int count : StatsSettings::Instance().gamesWon)
+            won += count;
+        return won;
+    };
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const std::filesystem::path record = dataDir / "won.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        StartAndWaitLoaded();
+        PlaySolutionByHand(false);
+        // Before the win pop-up, which forgets the saved match.
+        if (HasFailure() || !Stage().solitaire->IsComplete() ||
+            rt::platform::PreferenceStore::Current().GetString("DataInMatch").empty())
+            ::_exit(1);
+        std::ofstream(record) << Stage().managerLogic->score << '\n' << Deal()[0] << '\n';
+        const char won = 'w';
+        [[maybe_unused]] const auto written = ::write(ready[1], &won, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    char won = 0;
+    const bool signalled = ::poll(&wait, 1, CHILD_TIMEOUT_MS) == 1 && ::read(ready[0], &won, 1) == 1;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ASSERT_TRUE(signalled) << "the first run did not win its game";
+    std::string score, deal;
+    std::ifstream in(record);
+    std::getline(in, score);
+    std::getline(in, deal);
+
+    StartAndWaitLoaded();
+    EXPECT_EQ(gamesWon(), 1);
+    Shot("resumed-win-result");
+    ASSERT_NE(Find("Result New Game"), nullptr) << "no result window after the resumed win";
+    rt::GameObject* line = Find("ResultRow SCORE");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(LabelOf(line->FindDescendant("Current")), score);
+    Run("tap \"Result New Game\"\nwait 3\n");
+    EXPECT_EQ(Find("Result New Game"), nullptr);
+    EXPECT_NE(Deal()[0], deal);
+    EXPECT_EQ(Moves(), "Moves:0");
+    EXPECT_TRUE(Stage().HasLiveGame());
+    Run(TAP_STOCK);
+    EXPECT_EQ(Moves(), "Moves:1");
+    EXPECT_EQ(gamesWon(), 1);
+    QuitGame();
+
+    StartAndWaitLoaded();
+    EXPECT_EQ(Find("Result New Game"), nullptr);
+    EXPECT_FALSE(Stage().managerLogic->isGameWin);
+    EXPECT_EQ(gamesWon(), 1);
 }
 
 // The services' small values live under "VorSav": a free hint stored in one run is there in the next.
