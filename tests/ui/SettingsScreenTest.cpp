@@ -226,6 +226,38 @@ TEST_F(SettingsScreenTest, ChoosingAScoringAsksAndCancelRestoresTheOneOfThisOpen
     EXPECT_FALSE(settings->isStandardSet);
 }
 
+TEST_F(SettingsScreenTest, TheWinnableSwitchFollowsTheScoringUntilThePlayerPicksAndIsSavedAtOnce) {
+    Open();
+    SwitchScript* toggle = screen->winnableSwitch.Get();
+    // On in standard scoring; choosing Vegas turns it off with the scoring, and Cancel back on.
+    EXPECT_TRUE(toggle->isSwitchOn);
+    TapName("Settings Vegas");
+    Settle();
+    EXPECT_FALSE(toggle->isSwitchOn);
+    EXPECT_FALSE(settings->IsWinnableIndicatorOn());
+    TapDialog("Cancel");
+    EXPECT_TRUE(toggle->isSwitchOn);
+
+    // Switched off in standard: off in Vegas too. Switched on again, it follows the scoring once more.
+    ClearSaved();
+    TapName("Settings Winnable");
+    EXPECT_FALSE(toggle->isSwitchOn);
+    EXPECT_EQ(settings->winnableIndicatorSet, GameSettings::WINNABLE_OFF);
+    EXPECT_TRUE(SettingsSaved());
+    TapName("Settings Winnable");
+    EXPECT_EQ(settings->winnableIndicatorSet, GameSettings::WINNABLE_BY_SCORING);
+    settings->isStandardSet = false;
+    settings->isVegasSet = true;
+    EXPECT_FALSE(settings->IsWinnableIndicatorOn());
+    // Switched on in Vegas: the player's choice, kept whatever the scoring.
+    TapName("Settings Winnable");
+    EXPECT_TRUE(toggle->isSwitchOn);
+    EXPECT_EQ(settings->winnableIndicatorSet, GameSettings::WINNABLE_ON);
+    settings->isVegasSet = false;
+    settings->isCumulativeVegasSet = true;
+    EXPECT_TRUE(settings->IsWinnableIndicatorOn());
+}
+
 TEST_F(SettingsScreenTest, ADailyChallengeRefusesAScoringChangeAndAnAcceptedOneWouldRestartIt) {
     settings->isCalendarGame = true;
     Open();

@@ -7,6 +7,7 @@
 #include "ui/PopUpWindow.h"
 #include "view/hud/HideBottomPanelAnim.h"
 #include "view/hud/StatusBar.h"
+#include "view/hud/WinnableIndicator.h"
 #include "view/layout/DeviceOrientationHandler.h"
 
 namespace {
@@ -177,6 +178,56 @@ TEST_F(HUDControllerTest, HintWithoutUsefulMoveChargesNothingAndShowsTheNotice)
     ASSERT_TRUE(hud->noHintsDetected[0]->ActiveSelf());
     Tap("ButtonUndo");
     EXPECT_FALSE(hud->noHintsDetected[0]->ActiveSelf());
+}
+
+TEST_F(HUDControllerTest, WinnableReadOutShowsEachStateInBothLayouts)
+{
+    StartHUD();
+    ASSERT_EQ(hud->winnableIndicators.size(), 2u);
+    rt::GameObject* landscapeMode = hud->playModes[1]->gameObject;
+    const float modeY = landscapeMode->Transform().AnchoredPosition().y;
+    const std::pair<Winnability, const char*> cases[] = {
+        {Winnability::Thinking, "Thinking"},
+        {Winnability::Winnable, "Winnable"},
+        {Winnability::Lost, "Not winnable"},
+        {Winnability::Unknown, "Can't tell"},
+    };
+    for (const auto& [state, text] : cases) {
+        hud->SetWinnability(state, false);
+        for (const auto& indicator : hud->winnableIndicators) {
+            EXPECT_TRUE(indicator->gameObject->ActiveSelf());
+            EXPECT_EQ(indicator->label->GetText(), text);
+            EXPECT_EQ(indicator->icon->GetColor().a, 1.0f);
+        }
+        // In landscape the mode label makes room above the read-out, once.
+        EXPECT_EQ(landscapeMode->Transform().AnchoredPosition().y, modeY + HUDStyle::WINNABLE_MODE_LIFT);
+    }
+    hud->SetWinnability(Winnability::Winnable, true);
+    EXPECT_EQ(hud->winnableIndicators[0]->icon->GetColor().a, WinnableIndicator::STALE_ALPHA);
+    hud->SetWinnability(Winnability::Off, false);
+    for (const auto& indicator : hud->winnableIndicators) {
+        EXPECT_FALSE(indicator->gameObject->ActiveSelf());
+    }
+    EXPECT_EQ(landscapeMode->Transform().AnchoredPosition().y, modeY);
+}
+
+TEST_F(HUDControllerTest, ATableProvedLostGetsTheNoMovesNoticeFromHintForFree)
+{
+    StartHUD();
+    HintScript::SetHintCount(2);
+    // The one-move search still finds a move; the solver knows better.
+    stage.hasHint = true;
+    hud->SetWinnability(Winnability::Lost, false);
+    Tap("ButtonHint");
+    EXPECT_EQ(HintScript::HintCount(), 2);
+    EXPECT_TRUE(hud->noHintsDetected[0]->ActiveSelf());
+    EXPECT_EQ(std::count(stage.calls.begin(), stage.calls.end(), "Hints"), 0);
+    Tap("ButtonKeepPlaying");
+    // A verdict being checked again (dimmed) is no proof: the hint is given as usual.
+    hud->SetWinnability(Winnability::Lost, true);
+    Tap("ButtonHint");
+    EXPECT_EQ(HintScript::HintCount(), 1);
+    EXPECT_EQ(stage.calls.back(), "Hints");
 }
 
 TEST_F(HUDControllerTest, ThePlusOnTheHintButtonOpensTheFreeHintsOffer)
