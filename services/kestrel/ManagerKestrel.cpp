@@ -7,7 +7,6 @@
 #include "runtime/platform/Base64.h"
 #include "runtime/platform/Device.h"
 #include "runtime/platform/HttpClient.h"
-#include "runtime/platform/JsonRecord.h"
 #include "runtime/platform/Log.h"
 #include "runtime/platform/RsaPublicKey.h"
 #include "runtime/platform/ServiceSlot.h"
@@ -16,10 +15,10 @@
 #include "services/Settings.h"
 #include "services/analytics/ManagerAnalytics.h"
 #include "services/kestrel/DesktopAppLauncher.h"
+#include "services/kestrel/KestrelReply.h"
 #include "services/kestrel/UIElement_PopUpBalance.h"
 #include "ui/UIAnimation.h"
 
-#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -43,27 +42,6 @@ std::function<std::string()>& AdvertisingIdSource() {
 rt::platform::ServiceSlot<IAppLauncher>& LauncherSlot() {
     static rt::platform::ServiceSlot<IAppLauncher> slot;
     return slot;
-}
-
-// Only a JSON object with members is an answer of the service; an error page or a portal's HTML is not.
-bool IsServiceAnswer(const std::string& body) {
-    try {
-        const auto json = rt::platform::Json::parse(body);
-        return json.is_object() && !json.empty();
-    } catch (const rt::platform::Json::exception&) {
-        return false;
-    }
-}
-
-// The service's ID is the second ":"-piece of the body once every "}" is gone, kept as it stands (quotes
-// included), which is the form stored IDs already have.
-std::optional<std::string> IdOf(std::string body) {
-    body.erase(std::remove(body.begin(), body.end(), '}'), body.end());
-    const auto first = body.find(':');
-    if (first == std::string::npos)
-        return std::nullopt;
-    const auto second = body.find(':', first + 1);
-    return body.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
 std::string PingAddress() {
@@ -178,7 +156,7 @@ rt::Routine ManagerKestrel::RequestRoutine(std::string autho, bool displayPopup)
         requestResult = REQUEST_ERROR;
         co_return;
     }
-    if (!IsServiceAnswer(response.body)) {
+    if (!KestrelReply::IsServiceAnswer(response.body)) {
         Log::Write("KESTREL: the answer is no ID: " + response.body.substr(0, 200));
         requestResult = REQUEST_ERROR;
         co_return;
@@ -188,11 +166,16 @@ rt::Routine ManagerKestrel::RequestRoutine(std::string autho, bool displayPopup)
     requestResult = REQUEST_OK;
     if (displayPopup)
         CallBalancePopUp();
-    const auto newId = IdOf(response.body);
+    const auto newId = KestrelReply::IdOf(response.body);
     if (!newId)
         co_return;
-    Log::Write("NEW ID SAVED: " + *newId);
     ManagerSave::SetKestrelID(*newId);
+    // The store refuses a value holding its own separators, which would not load back as itself.
+    if (ManagerSave::KestrelID() != *newId) {
+        Log::Warn("KESTREL: the answer's ID cannot be stored: " + newId->substr(0, 200));
+        co_return;
+    }
+    Log::Write("NEW ID SAVED: " + *newId);
     hasRecievedID = true;
 }
 

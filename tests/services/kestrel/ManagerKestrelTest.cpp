@@ -161,18 +161,21 @@ TEST_F(ManagerKestrelTest, OnlyAJsonObjectWithMembersIsAnId) {
         HttpResponse response;
         const char* stored;
         const char* result;
+        bool received;
     };
     using R = HttpResponse::Result;
     const Case cases[] = {
-        {{R::Success, 200, "{\"id\":\"K-12345\"}", ""}, "\"K-12345\"", "Request Ok"},
-        {{R::Success, 200, "{\"kestrel_id\":  981}\n", ""}, "  981\n", "Request Ok"},
-        {{R::Success, 200, "{}", ""}, "\"OLD\"", "Request Error"},
+        {{R::Success, 200, "{\"id\":\"K-12345\"}", ""}, "\"K-12345\"", "Request Ok", true},
+        {{R::Success, 200, "{\"kestrel_id\":  981}\n", ""}, "  981\n", "Request Ok", true},
+        // An ID that the save store cannot keep is not taken for one.
+        {{R::Success, 200, "{\"id\":\"K-1||\"}", ""}, "\"OLD\"", "Request Ok", false},
+        {{R::Success, 200, "{}", ""}, "\"OLD\"", "Request Error", false},
         {{R::Success, 200, "<html><body>Sign in to the Wi-Fi: http://portal</body></html>", ""}, "\"OLD\"",
-         "Request Error"},
-        {{R::Success, 200, "[\"id\", \"K-9\"]", ""}, "\"OLD\"", "Request Error"},
-        {{R::Success, 200, "", ""}, "\"OLD\"", "Request Error"},
-        {{R::ProtocolError, 401, "{\"error\":\"unauthorised\"}", "HTTP/1.1 401"}, "\"OLD\"", "Request Error"},
-        {{R::ConnectionError, 0, "", "Connection refused"}, "\"OLD\"", "Request Error"},
+         "Request Error", false},
+        {{R::Success, 200, "[\"id\", \"K-9\"]", ""}, "\"OLD\"", "Request Error", false},
+        {{R::Success, 200, "", ""}, "\"OLD\"", "Request Error", false},
+        {{R::ProtocolError, 401, "{\"error\":\"unauthorised\"}", "HTTP/1.1 401"}, "\"OLD\"", "Request Error", false},
+        {{R::ConnectionError, 0, "", "Connection refused"}, "\"OLD\"", "Request Error", false},
     };
     for (const Case& c : cases) {
         ManagerSave::SetKestrelID("\"OLD\"");
@@ -182,9 +185,10 @@ TEST_F(ManagerKestrelTest, OnlyAJsonObjectWithMembersIsAnId) {
         engine->StepFrames(1);
         EXPECT_EQ(ManagerSave::KestrelID(), c.stored) << c.response.body;
         EXPECT_EQ(ManagerKestrel::GetRequestStatus(), c.result) << c.response.body;
-        EXPECT_EQ(ManagerKestrel::HasRecievedID(), std::string(c.result) == "Request Ok") << c.response.body;
+        EXPECT_EQ(ManagerKestrel::HasRecievedID(), c.received) << c.response.body;
     }
     EXPECT_TRUE(log.Contains("NEW ID SAVED: \"K-12345\""));
+    EXPECT_FALSE(log.Contains("NEW ID SAVED: \"K-1||\""));
     EXPECT_TRUE(log.Contains("Response: {\"id\":\"K-12345\"}"));
     EXPECT_TRUE(log.Contains("Result: Success"));
     EXPECT_TRUE(log.Contains("EXISTING ID: \"OLD\""));
