@@ -106,13 +106,17 @@ SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAu
     : geometryFile_(std::move(geometryFile))
 {
     RefuseWithoutDisplay();
+    // SDL would back a software renderer's window surface with a GL texture, loading the GL driver (on a machine
+    // without a GPU, a CPU rasteriser with a thread per core) only to copy each frame through it.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
     }
     RefuseInvisibleWindow();
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until the renderer exists: a GL renderer makes SDL recreate the window, which would map it twice.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     const auto left = geometryFile_.empty() ? std::nullopt : WindowGeometry::Load(geometryFile_);
     if (left) {
         windowSize = {static_cast<float>(left->width), static_cast<float>(left->height)};
@@ -133,6 +137,7 @@ SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAu
     if (renderer_ == nullptr) {
         throw std::runtime_error(std::string("renderer could not start: ") + SDL_GetError());
     }
+    SDL_ShowWindow(window_);
     target_ = std::make_unique<SdlRenderTarget>(renderer_, ScreenSize());
     SdlRenderTarget::InstallTextMeasurer();
     if (openAudio) {
