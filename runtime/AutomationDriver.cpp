@@ -340,6 +340,14 @@ bool RunCommand(Engine& engine, const std::vector<std::string>& w, std::ostream&
     } else if (command == "presented") {
         Expect(w, 1, "presented");
         out << "presented " << engine.GetBackend().PresentedFrames() << " frames\n";
+    } else if (command == "frametimes") {
+        Expect(w, 1, "frametimes");
+        FrameTimes& times = engine.ShownFrameTimes();
+        constexpr double MS = 1000.0;
+        out << "frametimes " << times.Count() << " frames, longest " << std::fixed << std::setprecision(1)
+            << times.Longest() * MS << " ms, 99th percentile " << times.Percentile(0.99) * MS << " ms\n"
+            << std::defaultfloat;
+        times.Clear();
     } else if (command == "screenshot") {
         Expect(w, 2, "screenshot FILE");
         std::string error;

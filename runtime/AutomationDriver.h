@@ -20,7 +20,7 @@ class GameObject;
 // checking a screen. Options: --headless, --data-dir DIR, --window WxH, --seed N, --script FILE. Script lines
 // (one command each, "#" starts a comment; names in double quotes when they hold spaces):
 //   tap NAME | tapat X Y | drag NAME NAME | drag NAME X Y | dragat X1 Y1 X2 Y2 | key NAME | wait SECONDS
-//   frames N | resize W H | focus lost | focus gained | screenshot FILE | dump | pref KEY | quit
+//   frames N | resize W H | focus lost | focus gained | screenshot FILE | dump | pref KEY | presented | frametimes | quit
 // tap and drag press on a point of the named object that a touch reaches (for a card under others, its strip
 // that shows), and fail when none does.
 // Every command prints one line of what it did on standard output (dump then prints the tree below it).

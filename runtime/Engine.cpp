@@ -18,6 +18,7 @@
 #include "runtime/platform/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <stdexcept>
 
@@ -400,6 +401,8 @@ void Engine::StartPending()
 void Engine::Step(double unscaledSeconds)
 {
     const std::uint64_t drawnBefore = drawnVersion_;
+    const auto begun = std::chrono::steady_clock::now();
+    const int shownBefore = backend_->PresentedFrames();
     handledEvents_ = false;
     Time::Advance(unscaledSeconds);
     platform::AudioMixer::Current().Advance(unscaledSeconds);
@@ -425,6 +428,9 @@ void Engine::Step(double unscaledSeconds)
     ForEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); });
     Layout();
     backend_->Present(*this);
+    if (backend_->PresentedFrames() != shownBefore) {
+        frameTimes_.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    }
     idle_ = drawnVersion_ == drawnBefore && !handledEvents_ && Redraw::Version() == drawnVersion_;
     routines_.ResumeEndOfFrame();
     FlushDestroyed();

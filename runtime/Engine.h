@@ -2,6 +2,7 @@
 
 #include "runtime/Backend.h"
 #include "runtime/EventSystem.h"
+#include "runtime/FrameTimes.h"
 #include "runtime/InputEvent.h"
 #include "runtime/Ref.h"
 #include "runtime/RoutineScheduler.h"
@@ -63,6 +64,8 @@ public:
 
     Backend& GetBackend() { return *backend_; }
     RoutineScheduler& Routines() { return routines_; }
+    // How long the shown frames took to make, since the driver last cleared it.
+    FrameTimes& ShownFrameTimes() { return frameTimes_; }
     EventSystem& Events() { return events_; }
     // Feeds an event as if the backend had delivered it; handled in the next frame.
     void Inject(InputEvent event) { injected_.push_back(std::move(event)); }
@@ -115,6 +118,7 @@ private:
     std::vector<std::pair<double, Ref<GameObject>>> timedDestroyQueue_;
     RoutineScheduler routines_;
     EventSystem events_;
+    FrameTimes frameTimes_;
     std::vector<InputEvent> injected_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
