@@ -125,8 +125,10 @@ SDL_Texture* SdlRenderTarget::SpriteTexture(const Sprite& sprite, int width, int
         width = QuantisedSize(width);
         height = QuantisedSize(height);
     }
-    // Pixel pictures and PNGs exist at one size; only SVGs are rendered per size.
-    const auto key = svg ? std::make_tuple(sprite.Id(), width, height) : std::make_tuple(sprite.Id(), 0, 0);
+    // Pixel pictures and PNGs exist at one size; only SVGs are rendered per size. A file's picture is kept by
+    // file, not by sprite, so sprites of one file (the loader's and the table's background) share one rendering.
+    const std::uint64_t picture = sprite.IsFromPixels() ? sprite.Id() : FileKey(sprite.Path());
+    const auto key = svg ? std::make_tuple(picture, width, height) : std::make_tuple(picture, 0, 0);
     if (const auto it = sprites_.find(key); it != sprites_.end()) {
         return it->second;
     }
@@ -167,6 +169,13 @@ SDL_Texture* SdlRenderTarget::SpriteTexture(const Sprite& sprite, int width, int
     }
     sprites_[key] = texture;
     return texture;
+}
+
+std::uint64_t SdlRenderTarget::FileKey(const std::string& path)
+{
+    // Above every sprite id, which counts up from 1.
+    constexpr std::uint64_t FILE_KEYS = std::uint64_t{1} << 62;
+    return fileKeys_.try_emplace(path, FILE_KEYS + fileKeys_.size()).first->second;
 }
 
 void SdlRenderTarget::DrawSprite(const Sprite& sprite, const Matrix2D& world, Rect local, Rect uv, Color color)

@@ -39,11 +39,13 @@ public:
 private:
     void Quad(SDL_Texture* texture, const Matrix2D& world, Rect local, Rect uv, Color color);
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
+    std::uint64_t FileKey(const std::string& path);
     void ApplyClip();
 
     SDL_Renderer* renderer_;
     Vector2 screen_;
     std::map<std::tuple<std::uint64_t, int, int>, SDL_Texture*> sprites_;
+    std::map<std::string, std::uint64_t> fileKeys_;
     std::map<std::tuple<std::string, std::string, int, int, int>, std::pair<SDL_Texture*, std::uint64_t>> texts_;
     std::uint64_t textUse_ = 0;
     std::vector<Rect> clips_;
