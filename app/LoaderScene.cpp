@@ -12,6 +12,7 @@
 #include "runtime/platform/UrlOpener.h"
 #include "services/DontDestroy.h"
 #include "services/Settings.h"
+#include "services/SoundSettings.h"
 #include "services/ads/CoffeeBreak.h"
 #include "services/ads/ManagerAds.h"
 #include "services/adsdk/AdSdk.h"
@@ -146,6 +147,9 @@ void LoaderScene::UseDesktopSdks() {
 void LoaderScene::Build() {
     EnsureSettings();
     UseDesktopSdks();
+    // The clips are wanted from the loader's haptics step on: made meanwhile on a worker thread, they hold up no
+    // frame.
+    SoundSettings::Prepare();
 
     rt::GameObject* managers = rt::GameObject::Find(ManagerAds::PARENT_NAME);
     if (managers == nullptr) {

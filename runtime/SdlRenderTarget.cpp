@@ -150,6 +150,7 @@ SDL_Texture* SdlRenderTarget::SpriteTexture(const Sprite& sprite, int width, int
         if (file != nullptr) {
             surface = svg ? IMG_LoadSizedSVG_RW(file, width, height) : IMG_Load_RW(file, 0);
             SDL_RWclose(file);
+            ++picturesMade_;
         }
         if (surface == nullptr) {
             if (!reported_[path] && Engine::HasCurrent()) {

@@ -3,6 +3,7 @@
 #include "runtime/RenderTarget.h"
 #include "runtime/Vector2.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -33,6 +34,8 @@ public:
     void PopClip() override;
 
     std::size_t CachedTextures() const { return sprites_.size() + texts_.size(); }
+    // Picture files read and rasterised so far by every target of the process (start-up work shows here).
+    static std::size_t PicturesMade() { return picturesMade_; }
     // Installs the SDL_ttf text measurer used by layouts.
     static void InstallTextMeasurer();
 
@@ -50,6 +53,7 @@ private:
     std::uint64_t textUse_ = 0;
     std::vector<Rect> clips_;
     std::map<std::string, bool> reported_;
+    static inline std::atomic<std::size_t> picturesMade_{0};
 };
 
 } // namespace rt

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <numbers>
 #include <string>
 
@@ -32,6 +33,14 @@ std::shared_ptr<SoundSettings>& Held() {
     static std::shared_ptr<SoundSettings> held;
     return held;
 }
+
+// The set on its way from the worker thread that Prepare started.
+std::future<std::shared_ptr<SoundSettings>>& Coming() {
+    static std::future<std::shared_ptr<SoundSettings>> coming;
+    return coming;
+}
+
+thread_local int clipsMade = 0;
 
 // Repeatable white noise, so the same clips come out on every run.
 class Noise {
@@ -120,6 +129,7 @@ SoundSettings::Clip Make(const std::string& name, double seconds,
             samples[i] = static_cast<float>(samples[i] / peak * PEAK_LEVEL * tail);
         }
     }
+    ++clipsMade;
     return AudioClip::FromSamples(name, RATE, 1, samples);
 }
 
@@ -240,8 +250,18 @@ SoundSettings& SoundSettings::Instance() {
 std::shared_ptr<SoundSettings> SoundSettings::Shared() {
     auto& held = Held();
     if (!held)
-        held = Synthesised();
+        held = Coming().valid() ? Coming().get() : Synthesised();
     return held;
+}
+
+void SoundSettings::Prepare() {
+    if (Held() || Coming().valid())
+        return;
+    Coming() = std::async(std::launch::async, &SoundSettings::Synthesised);
+}
+
+int SoundSettings::ClipsMadeByThisThread() {
+    return clipsMade;
 }
 
 void SoundSettings::SetInstance(std::shared_ptr<SoundSettings> settings) {

@@ -10,10 +10,15 @@ class SoundSettings {
 public:
     using Clip = std::shared_ptr<const rt::platform::AudioClip>;
 
-    // The shared clip set, made on first use and cached.
+    // The shared clip set, cached; the first use waits for a synthesis that Prepare started, or makes the set.
     static SoundSettings& Instance();
     // The same set, shared (for the resources container).
     static std::shared_ptr<SoundSettings> Shared();
+    // Starts synthesising the game's own set on a worker thread, so no frame waits for it; does nothing when a
+    // set is in place or already on its way. Main thread.
+    static void Prepare();
+    // How many clips the calling thread has synthesised (work kept off the main thread shows here).
+    static int ClipsMadeByThisThread();
     // Puts another set in place (tests, the resources container); none makes the next Instance() build the
     // game's own set again.
     static void SetInstance(std::shared_ptr<SoundSettings> settings);

@@ -97,8 +97,11 @@ void GameSession::StartGame() {
     engine->LoadSceneNow(SceneRegistry::FIRST_SCENE);
     // The loader brings the services up (a few seconds at most) before the game's first scene opens.
     for (int frame = 0; frame < LOADER_FRAMES && rt::SceneManager::ActiveSceneName() == SceneRegistry::LOADER_SCENE;
-         ++frame)
+         ++frame) {
         engine->StepFrames(1);
+        if (afterLoaderFrame)
+            afterLoaderFrame();
+    }
 }
 
 void GameSession::QuitGame() {

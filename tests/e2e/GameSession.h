@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -83,6 +84,8 @@ protected:
     std::filesystem::path dataDir;
     // The screen of the next StartGame; none takes the run's (SOLITAIRE_E2E_WINDOW or portrait 540x960).
     rt::Vector2 screen;
+    // Called by StartGame after each frame of the loader, to look at the start as it happens.
+    std::function<void()> afterLoaderFrame;
 
 private:
     std::unique_ptr<rt::platform::PreferenceStore> previousStore;
