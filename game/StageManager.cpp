@@ -375,7 +375,8 @@ void StageManager::ReverseDeck(bool isOpenCard) {
         links.sound->Up();
         --settings.countDeckTurn;
     }
-    PlayerPrefAPI::Set();
+    // With the recycle's step, in the frame's one save.
+    PlayerPrefAPI::Write();
     SetDeckImage();
     solitaire->ReverseDeck(isOpenCard);
 }

@@ -132,6 +132,7 @@ public:
 
     // What has reached the disk: all a killed process leaves behind.
     Disk Committed() const { return backing->Committed(); }
+    int Commits() const { return backing->CommitCount(); }
     // A normal close, which commits what is pending.
     Disk Closed() {
         rt::platform::PreferenceStore::Current().Save();
@@ -368,6 +369,31 @@ TEST(ResumeFlowStartTest, AWinKilledRightAfterTheWinningMoveIsBookedOnce) {
         EXPECT_FALSE(third.stage->managerLogic->isGameWin);
         expectBookedOnce(third);
     }
+}
+
+// Each action of the player reaches the disk in one save at the end of its frame, whatever it changes besides the
+// match (the settings record's count of turn-overs for a recycle, the statistics for the first action): a kill
+// keeps all of it or none.
+TEST(ResumeFlowStartTest, EachActionIsSavedInOneCommit) {
+    AppRun app(Disk{}, false);
+    std::map<std::string, int> checked;
+    for (int i = 0; i < 60 && checked.size() < 3; ++i) {
+        const bool recycle = app.stage->solitaire->IsDeckEmpty();
+        const std::string kind = i == 0 ? "first" : recycle ? "recycle" : i % 5 == 4 ? "undo" : "draw";
+        const int before = app.Commits();
+        if (kind == "undo")
+            app.Undo();
+        else
+            app.Stock();
+        app.engine->StepFrames(1);
+        if (kind != "draw") {
+            EXPECT_EQ(app.Commits() - before, 1) << kind;
+            ++checked[kind];
+        }
+        app.Settle();
+    }
+    EXPECT_EQ(checked.size(), 3u);
+    EXPECT_EQ(app.settings->countDeckTurn, 1);
 }
 
 // Draws are the player's moves too: a game of nothing but draws comes back with its waste and its moves, whether
