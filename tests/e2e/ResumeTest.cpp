@@ -1,5 +1,7 @@
+#include "calendar/CalendarIOManager.h"
 #include "game/DebugGame.h"
 #include "game/StageManager.h"
+#include "persistence/GameSettings.h"
 #include "persistence/ManagerSave.h"
 #include "runtime/GameObject.h"
 #include "stats/StatsSettings.h"
@@ -21,6 +23,9 @@ constexpr int LOAD_STEPS = 100;
 constexpr int ACTIONS = 10;
 constexpr int MAX_ACTIONS = 80;
 constexpr int CHILD_TIMEOUT_MS = 120000;
+constexpr int DAILY_DAY = 12;
+constexpr int DAILY_MONTH = 3;
+constexpr int DAILY_YEAR = 2026;
 
 // What a game in progress shows: the table, the read-outs and how many steps undo can take back.
 struct Progress {
@@ -186,68 +191,97 @@ TEST_F(ResumeTest, AfterAWinTheNextStartDealsANewGame) {
     EXPECT_FALSE(Stage().managerLogic->isGameWin);
 }
 
-// Killed in the frame after the winning move, before the win pop-up: the next start books nothing again, shows
-// that game's result (its score as it was booked) and deals a new game from it; the start after that is a plain one.
-TEST_F(ResumeTest, AWinKilledRightAfterTheWinningMoveShowsItsResultThenANewGame) {
+// Killed in the frame after the winning move, before the win pop-up: the next start books nothing again and
+// shows that game's result, its score as it was booked; an ordinary game goes on to a new deal from it, a daily
+// challenge to the calendar with its day won. The start after that is a plain one.
+TEST_F(ResumeTest, AWinKilledRightAfterTheWinningMoveShowsItsResultThenGoesOn) {
     const auto gamesWon = [] {
         int won = 0;
         for (const int count : StatsSettings::Instance().gamesWon)
             won += count;
         return won;
     };
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const std::filesystem::path record = dataDir / "won.txt";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    for (const bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "daily challenge" : "ordinary game");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const std::filesystem::path record = dataDir / "won.txt";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            StartAndWaitLoaded();
+            if (daily) {
+                GameSettings& settings = GameSettings::Instance();
+                settings.isCalendarGame = true;
+                settings.calendarGameDay = DAILY_DAY;
+                settings.calendarGameMonth = DAILY_MONTH;
+                settings.calendarGameYear = DAILY_YEAR;
+                settings.calendarTryEarnPoints = 1;
+            }
+            PlaySolutionByHand(false);
+            // Before the win pop-up, which forgets the saved match.
+            if (HasFailure() || !Stage().solitaire->IsComplete() ||
+                rt::platform::PreferenceStore::Current().GetString("DataInMatch").empty())
+                ::_exit(1);
+            std::ofstream(record) << Stage().managerLogic->score << '\n' << Deal()[0] << '\n';
+            const char won = 'w';
+            [[maybe_unused]] const auto written = ::write(ready[1], &won, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        pollfd wait{ready[0], POLLIN, 0};
+        char won = 0;
+        const bool signalled = ::poll(&wait, 1, CHILD_TIMEOUT_MS) == 1 && ::read(ready[0], &won, 1) == 1;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
         ::close(ready[0]);
+        ASSERT_TRUE(signalled) << "the first run did not win its game";
+        std::string score, deal;
+        std::ifstream in(record);
+        std::getline(in, score);
+        std::getline(in, deal);
+
         StartAndWaitLoaded();
-        PlaySolutionByHand(false);
-        // Before the win pop-up, which forgets the saved match.
-        if (HasFailure() || !Stage().solitaire->IsComplete() ||
-            rt::platform::PreferenceStore::Current().GetString("DataInMatch").empty())
-            ::_exit(1);
-        std::ofstream(record) << Stage().managerLogic->score << '\n' << Deal()[0] << '\n';
-        const char won = 'w';
-        [[maybe_unused]] const auto written = ::write(ready[1], &won, 1);
-        for (;;)
-            ::pause();
+        EXPECT_EQ(gamesWon(), 1);
+        const std::string day = CalendarIOManager::RankingKey(DAILY_DAY - 1, DAILY_MONTH, DAILY_YEAR);
+        EXPECT_EQ(rt::platform::PreferenceStore::Current().GetInt(day), daily ? 1 : 0);
+        if (daily) {
+            Shot("resumed-daily-win-result");
+            ASSERT_NE(Find("Scroll Continue"), nullptr) << "no daily result after the resumed win";
+            EXPECT_EQ(TextOf("DailyDate"), "MARCH 12");
+            Run("tap \"Scroll Continue\"\nwait 1\n");
+            ASSERT_NE(Find("CalendarScreen"), nullptr);
+            Shot("resumed-daily-win-calendar");
+            Run("tap \"CalendarScreen Close\"\nwait 2.5\n");
+        } else {
+            Shot("resumed-win-result");
+            ASSERT_NE(Find("Result New Game"), nullptr) << "no result window after the resumed win";
+            rt::GameObject* line = Find("ResultRow SCORE");
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(LabelOf(line->FindDescendant("Current")), score);
+            Run("tap \"Result New Game\"\nwait 3\n");
+            EXPECT_EQ(Find("Result New Game"), nullptr);
+        }
+        EXPECT_NE(Deal()[0], deal);
+        EXPECT_EQ(Moves(), "Moves:0");
+        EXPECT_TRUE(Stage().HasLiveGame());
+        Run(TAP_STOCK);
+        EXPECT_EQ(Moves(), "Moves:1");
+        EXPECT_EQ(gamesWon(), 1);
+        QuitGame();
+
+        StartAndWaitLoaded();
+        EXPECT_EQ(Find("Result New Game"), nullptr);
+        EXPECT_EQ(Find("Scroll Continue"), nullptr);
+        EXPECT_FALSE(Stage().managerLogic->isGameWin);
+        EXPECT_EQ(gamesWon(), 1);
+        QuitGame();
+        // The next case starts on a fresh data folder.
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
     }
-    ::close(ready[1]);
-    pollfd wait{ready[0], POLLIN, 0};
-    char won = 0;
-    const bool signalled = ::poll(&wait, 1, CHILD_TIMEOUT_MS) == 1 && ::read(ready[0], &won, 1) == 1;
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(ready[0]);
-    ASSERT_TRUE(signalled) << "the first run did not win its game";
-    std::string score, deal;
-    std::ifstream in(record);
-    std::getline(in, score);
-    std::getline(in, deal);
-
-    StartAndWaitLoaded();
-    EXPECT_EQ(gamesWon(), 1);
-    Shot("resumed-win-result");
-    ASSERT_NE(Find("Result New Game"), nullptr) << "no result window after the resumed win";
-    rt::GameObject* line = Find("ResultRow SCORE");
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(LabelOf(line->FindDescendant("Current")), score);
-    Run("tap \"Result New Game\"\nwait 3\n");
-    EXPECT_EQ(Find("Result New Game"), nullptr);
-    EXPECT_NE(Deal()[0], deal);
-    EXPECT_EQ(Moves(), "Moves:0");
-    EXPECT_TRUE(Stage().HasLiveGame());
-    Run(TAP_STOCK);
-    EXPECT_EQ(Moves(), "Moves:1");
-    EXPECT_EQ(gamesWon(), 1);
-    QuitGame();
-
-    StartAndWaitLoaded();
-    EXPECT_EQ(Find("Result New Game"), nullptr);
-    EXPECT_FALSE(Stage().managerLogic->isGameWin);
-    EXPECT_EQ(gamesWon(), 1);
 }
 
 // The services' small values live under "VorSav": a free hint stored in one run is there in the next.
