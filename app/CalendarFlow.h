@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/ICalendarFlow.h"
+#include "calendar/screen/ICalendarFlow.h"
 
 // The calendar screen's calls into the table: the HUD of the stage manager, the match resume, the flow
 // dispatcher.

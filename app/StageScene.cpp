@@ -18,7 +18,7 @@
 #include "app/StoreNotice.h"
 #include "app/WinnableCheck.h"
 #include "app/WindowLinks.h"
-#include "calendar/CalendarScene.h"
+#include "calendar/screen/CalendarScene.h"
 #include "commands/CommandLinks.h"
 #include "game/DebugGame.h"
 #include "game/GameFlowDispatcher.h"

@@ -1,9 +1,8 @@
-# cmake -DSOURCE_DIR=<repository> -DMODULES=<a,b,c> [-DALLOWED=<file>] -P CheckIncludeLayers.cmake
+# cmake -DSOURCE_DIR=<repository> -DMODULES=<a,b,c> -P CheckIncludeLayers.cmake
 #
 # The subsystem folders stack one way: a source in a folder includes headers of its own folder and of the folders
 # below it in MODULES (bottom first), never of one above. A header belongs to the longest folder of MODULES that
-# its path starts with ("view/board/CardItem.h" to view/board). Lines of ALLOWED ("source -> header", # comments)
-# are known exceptions still to be cleared. Fails with every offending include listed.
+# its path starts with ("view/board/CardItem.h" to view/board). Fails with every offending include listed.
 
 if(NOT SOURCE_DIR OR NOT MODULES)
     message(FATAL_ERROR "CheckIncludeLayers: SOURCE_DIR and MODULES are required")
@@ -25,19 +24,7 @@ function(module_of path out)
     set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
-set(allowed "")
-if(ALLOWED AND EXISTS "${ALLOWED}")
-    file(STRINGS "${ALLOWED}" allowed_lines)
-    foreach(line IN LISTS allowed_lines)
-        string(STRIP "${line}" line)
-        if(line AND NOT line MATCHES "^#")
-            list(APPEND allowed "${line}")
-        endif()
-    endforeach()
-endif()
-
 set(violations "")
-set(used_allowances "")
 list(LENGTH modules module_count)
 math(EXPR last "${module_count} - 1")
 foreach(index RANGE ${last})
@@ -57,29 +44,14 @@ foreach(index RANGE ${last})
             endif()
             list(FIND modules "${header_module}" header_index)
             if(header_index GREATER index)
-                set(entry "${source} -> ${header}")
-                list(FIND allowed "${entry}" known)
-                if(known EQUAL -1)
-                    list(APPEND violations "${entry} (${module} is below ${header_module})")
-                else()
-                    list(APPEND used_allowances "${entry}")
-                endif()
+                list(APPEND violations "${source} -> ${header} (${module} is below ${header_module})")
             endif()
         endforeach()
     endforeach()
-endforeach()
-
-# An exception that no longer happens is taken off the list, so the list only ever shrinks.
-foreach(entry IN LISTS allowed)
-    list(FIND used_allowances "${entry}" used)
-    if(used EQUAL -1)
-        list(APPEND violations "${entry} is listed in ${ALLOWED} but no longer included: remove the line")
-    endif()
 endforeach()
 
 if(violations)
     list(JOIN violations "\n  " text)
     message(FATAL_ERROR "Includes against the folder order (bottom first: ${MODULES}):\n  ${text}")
 endif()
-list(LENGTH used_allowances known_count)
-message(STATUS "Folder order kept (${known_count} known exceptions)")
+message(STATUS "Folder order kept")

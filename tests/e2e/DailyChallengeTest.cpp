@@ -1,5 +1,5 @@
 #include "calendar/CalendarIOManager.h"
-#include "calendar/CellView.h"
+#include "calendar/screen/CellView.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "persistence/LocalDate.h"

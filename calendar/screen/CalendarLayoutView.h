@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendar/AbstractCalendarView.h"
-#include "calendar/CellView.h"
+#include "calendar/screen/AbstractCalendarView.h"
+#include "calendar/screen/CellView.h"
 #include "runtime/Component.h"
 #include "runtime/Ref.h"
 

@@ -1,6 +1,6 @@
-#include "tests/calendar/CalendarFixture.h"
+#include "tests/calendar/screen/CalendarFixture.h"
 
-#include "calendar/ViewCollection.h"
+#include "calendar/screen/ViewCollection.h"
 #include "runtime/Image.h"
 #include "runtime/InputField.h"
 #include "runtime/platform/LogCapture.h"

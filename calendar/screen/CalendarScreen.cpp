@@ -1,6 +1,6 @@
-#include "calendar/CalendarScreen.h"
+#include "calendar/screen/CalendarScreen.h"
 
-#include "calendar/ICalendarFlow.h"
+#include "calendar/screen/ICalendarFlow.h"
 #include "persistence/GameProgress.h"
 #include "persistence/GameSettings.h"
 #include "persistence/LocalDate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/AbstractCalendarView.h"
+#include "calendar/screen/AbstractCalendarView.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "calendar/ViewCollection.h"
+#include "calendar/screen/ViewCollection.h"
 
 #include <stdexcept>
 

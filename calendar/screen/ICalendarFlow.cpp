@@ -1,4 +1,4 @@
-#include "calendar/ICalendarFlow.h"
+#include "calendar/screen/ICalendarFlow.h"
 
 namespace {
 

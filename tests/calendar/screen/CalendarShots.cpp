@@ -2,8 +2,8 @@
 // empty month, a month with won days and the halo, and a month won to a medal:
 //   calendar_shots OUTPUT_FOLDER
 #include "calendar/CalendarIOManager.h"
-#include "calendar/CalendarScene.h"
-#include "calendar/CalendarScreen.h"
+#include "calendar/screen/CalendarScene.h"
+#include "calendar/screen/CalendarScreen.h"
 #include "persistence/GameSettings.h"
 #include "persistence/LocalDate.h"
 #include "persistence/TextAsset.h"

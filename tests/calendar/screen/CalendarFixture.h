@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calendar/CalendarLayoutView.h"
-#include "calendar/CalendarLook.h"
-#include "calendar/CalendarScene.h"
-#include "calendar/CalendarScreen.h"
-#include "calendar/CellView.h"
-#include "calendar/ICalendarFlow.h"
+#include "calendar/screen/CalendarLayoutView.h"
+#include "calendar/screen/CalendarLook.h"
+#include "calendar/screen/CalendarScene.h"
+#include "calendar/screen/CalendarScreen.h"
+#include "calendar/screen/CellView.h"
+#include "calendar/screen/ICalendarFlow.h"
 #include "persistence/LocalDate.h"
 #include "persistence/TextAsset.h"
 #include "runtime/CanvasGroup.h"

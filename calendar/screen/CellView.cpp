@@ -1,4 +1,4 @@
-#include "calendar/CellView.h"
+#include "calendar/screen/CellView.h"
 
 #include "runtime/Button.h"
 #include "runtime/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/AbstractCalendarView.h"
+#include "calendar/screen/AbstractCalendarView.h"
 #include "calendar/CalendarIOManager.h"
 #include "calendar/CalendarMonthData.h"
 #include "runtime/Component.h"

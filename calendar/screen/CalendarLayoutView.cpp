@@ -1,4 +1,4 @@
-#include "calendar/CalendarLayoutView.h"
+#include "calendar/screen/CalendarLayoutView.h"
 
 #include "runtime/CanvasGroup.h"
 #include "runtime/GameObject.h"
