@@ -14,7 +14,8 @@
 // Keeps the game in progress in the preference store: the snapshot of every pile ("DataInMatch"), the
 // player's steps since the deal ("ClickCard") and score, clock and moves ("StatusInMatch"). At scene start it
 // either rebuilds the saved match on the board, replaying the steps so that undo keeps working, or lets a new
-// deal begin. Every save is committed to disk at once, so a match survives the process being killed.
+// deal begin. Each step is saved with the table and the status in the one commit at the end of its frame, so a
+// match survives the process being killed.
 class ContinueModeGame : public rt::Component, public IContinueModeGame, public IBoardMatchRecord {
 public:
     static constexpr int DRAW_STEP_ID = -99;
@@ -34,10 +35,10 @@ public:
     ~ContinueModeGame() override;
 
     void Start() override;
-    // Writes the status of a saved match when the player could see it change (moves, score, started) or the
-    // clock has run on by CLOCK_SAVE_SECONDS, in the frame's one commit.
+    // Writes the status of a saved match when the player could see it change (moves, score, started, won) or
+    // the clock has run on by CLOCK_SAVE_SECONDS, in the frame's one commit.
     void LateUpdate() override;
-    // Leaving the app (background, focus lost) writes the status at once.
+    // Leaving the app (background, focus lost) writes what is pending at once.
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;
