@@ -7,7 +7,7 @@
 
 namespace SolitaireSolver {
 
-// The packed form of a position, kept for every search node. Each column is one code:
+// The packed form of a position, kept for the search's checkpoints. Each column is one code:
 // face-down count (3 bits) | face-up length (4 bits) | bottom face-up card (6 bits) | one suit bit per
 // further face-up card (12 bits). The face-up part is always a run down in alternating colours, so the
 // bottom card and the suit bits name it exactly; the face-down cards are the dealt ones of that column.

@@ -28,6 +28,14 @@ constexpr int SHORTENING_WEIGHTS[] = {15, 12};
 constexpr int MAX_RECYCLES = 250;
 constexpr int FIRST_COLUMN_HOLDER = -105;
 constexpr std::uint32_t NO_PARENT = UINT32_MAX;
+// Nodes down a line from one kept position to the next, and the nodes per checkpoint reserved. When the
+// checkpoints run out the lines below simply grow longer, which costs time, not room.
+constexpr std::size_t CHECKPOINT_DEPTH = 8;
+constexpr std::size_t CHECKPOINT_SHARE = 8;
+// The share of the byte budget a search starts in, and how much larger each further try is.
+constexpr std::size_t FIRST_BUDGET_SHARE = 64;
+constexpr std::size_t MIN_FIRST_BYTES = std::size_t{256} << 10;
+constexpr std::size_t BUDGET_GROWTH = 8;
 
 bool FitsOnColumnCard(int card, int top) {
     return Deal::Rank(top) == Deal::Rank(card) + 1 && Deal::IsRed(top) != Deal::IsRed(card);
@@ -378,75 +386,138 @@ int Solver::Heuristic(const SolverState& state) const {
     return MOVE_COST * (Deal::CARD_COUNT - state.FoundationTotal()) + DOWN_COST * state.DownTotal();
 }
 
+namespace {
+
+// A move in 15 bits: kind (3), deck position or source (5), destination column (3), run index (4).
+constexpr std::uint16_t CHECKPOINT_FLAG = 0x8000;
+
+std::uint16_t Encode(const SolverMove& move) {
+    return static_cast<std::uint16_t>(static_cast<unsigned>(move.kind) | move.from << 3 | move.to << 8 | move.index << 11);
+}
+
+SolverMove Decode(std::uint16_t code) {
+    return {static_cast<SolverMove::Kind>(code & 7), static_cast<std::uint8_t>((code >> 3) & 31),
+            static_cast<std::uint8_t>((code >> 8) & 7), static_cast<std::uint8_t>((code >> 11) & 15)};
+}
+
+} // namespace
+
 Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point deadline, std::size_t nodeLimit,
                            const std::stop_token& stop) const {
-    // The move and parent only: the cost travels in the open entry, which is the one place it is read.
-    struct Node {
+    // Most searches end after a few thousand nodes; a table sized for millions would spread their few
+    // entries over as many fresh pages. So a search starts in a small share of the budget and, when that
+    // fills, runs again in a share eight times larger: the same search, since nothing but the cap
+    // depends on the size, for at most an eighth more work.
+    std::size_t share = std::max(options.maxBytes / FIRST_BUDGET_SHARE, MIN_FIRST_BYTES);
+    while (true) {
+        Search search = RunWithin(std::min(share, options.maxBytes), weightTenths, costBound, deadline, nodeLimit, stop);
+        if (search.result != SolveResult::MemoryCap || share >= options.maxBytes) {
+            return search;
+        }
+        share *= BUDGET_GROWTH;
+    }
+}
+
+Solver::Search Solver::RunWithin(std::size_t maxBytes, int weightTenths, int costBound, Clock::time_point deadline,
+                                 std::size_t nodeLimit, const std::stop_token& stop) const {
+    // A node is the move that reached it and a link to its parent. One node in CHECKPOINT_DEPTH down each
+    // line links to a checkpoint instead, which keeps the real parent and the position packed; a node's
+    // position is played again from the checkpoint above it when the node is taken from the open list.
+    struct Checkpoint {
         PackedState state;
         std::uint32_t parent;
-        SolverMove move;
     };
+    // Lowest estimate first; among equals the deeper node, which reaches a win sooner. Both in one word.
     struct Entry {
-        int f;
-        int g;
+        std::uint32_t order; // (MAX_COST - estimate) << 16 | cost
         std::uint32_t node;
-        bool operator<(const Entry& other) const {
-            // Lowest estimate first; among equals the deeper node, which reaches a win sooner.
-            return f != other.f ? f > other.f : g < other.g;
-        }
+        bool operator<(const Entry& other) const { return order < other.order; }
     };
-    // Every node has one open entry and one visited entry at most, so the storage for all three is
-    // reserved here from the byte budget and nothing grows while the search runs.
-    // The cap is checked before a node is expanded, so room is kept for the children of the last one.
-    constexpr std::size_t NODE_BYTES = sizeof(Node) + sizeof(Entry);
+    constexpr int MAX_COST = VisitedSet::MAX_COST;
+    auto orderOf = [](int f, int g) { return static_cast<std::uint32_t>(MAX_COST - f) << 16 | static_cast<std::uint32_t>(g); };
+
+    // Every node has one open entry and one visited entry at most, so the storage is reserved here from
+    // the byte budget and nothing grows while the search runs. The cap is checked before a node is
+    // expanded, so room is kept for the children of the last one.
     constexpr std::size_t EXPANSION_ROOM = 256;
-    std::size_t slots = 1024;
-    while (slots / 4 * 3 < nodeLimit &&
-           2 * slots * VisitedSet::SLOT_BYTES + (2 * slots / 4 * 3 + EXPANSION_ROOM) * NODE_BYTES <= options.maxBytes) {
-        slots *= 2;
-    }
-    const std::size_t limit = std::min(nodeLimit, slots / 4 * 3);
+    constexpr std::size_t NODE_BYTES = sizeof(std::uint32_t) + sizeof(std::uint16_t) + sizeof(Entry) +
+                                       VisitedSet::SLOT_BYTES * VisitedSet::SLOTS_PER_FOUR_POSITIONS / 4;
+    const std::size_t fixedBytes = 2 * EXPANSION_ROOM * (NODE_BYTES + sizeof(Checkpoint)) + 1024 * VisitedSet::SLOT_BYTES;
+    const std::size_t perNodeTimesShare = NODE_BYTES * CHECKPOINT_SHARE + sizeof(Checkpoint);
+    std::size_t affordable = maxBytes > fixedBytes ? (maxBytes - fixedBytes) * CHECKPOINT_SHARE / perNodeTimesShare : 0;
+    const std::size_t limit = std::min(nodeLimit, std::max<std::size_t>(affordable, 1));
     const SolveResult capResult = limit < nodeLimit ? SolveResult::MemoryCap : SolveResult::NodeCap;
 
     Search search;
-    std::vector<Node> nodes;
-    nodes.reserve(limit + EXPANSION_ROOM);
+    std::vector<std::uint32_t> links;
+    std::vector<std::uint16_t> codes;
+    links.reserve(limit + EXPANSION_ROOM);
+    codes.reserve(limit + EXPANSION_ROOM);
+    std::vector<Checkpoint> checkpoints;
+    checkpoints.reserve(limit / CHECKPOINT_SHARE + EXPANSION_ROOM);
     std::vector<Entry> open;
     open.reserve(limit + EXPANSION_ROOM);
-    VisitedSet visited(limit, slots * VisitedSet::SLOT_BYTES);
+    VisitedSet visited(limit + EXPANSION_ROOM, (limit + EXPANSION_ROOM) / 4 * VisitedSet::SLOTS_PER_FOUR_POSITIONS *
+                                                   VisitedSet::SLOT_BYTES + 1024 * VisitedSet::SLOT_BYTES);
     // What the storage holds when the search ends, so a reallocation would show.
     auto finish = [&](SolveResult result) {
         search.result = result;
-        search.nodes = nodes.size();
-        search.reservedBytes = nodes.capacity() * sizeof(Node) + open.capacity() * sizeof(Entry) + visited.ReservedBytes();
+        search.nodes = links.size();
+        search.reservedBytes = links.capacity() * sizeof(std::uint32_t) + codes.capacity() * sizeof(std::uint16_t) +
+                               checkpoints.capacity() * sizeof(Checkpoint) + open.capacity() * sizeof(Entry) +
+                               visited.ReservedBytes();
         return search;
     };
     auto push = [&](Entry entry) {
         open.push_back(entry);
         std::push_heap(open.begin(), open.end());
     };
+    auto parentOf = [&](std::uint32_t node) {
+        return codes[node] & CHECKPOINT_FLAG ? checkpoints[links[node]].parent : links[node];
+    };
 
     SolverState root = start;
     int rootCost = AutoPlay(root, nullptr);
     PackedState packedRoot = root.Pack();
-    nodes.push_back({packedRoot, NO_PARENT, {}});
+    int rootEstimate = rootCost + weightTenths * Heuristic(root) / 10;
+    if (rootEstimate > MAX_COST) {
+        return finish(SolveResult::NodeCap);
+    }
+    checkpoints.push_back({packedRoot, NO_PARENT});
+    links.push_back(0);
+    codes.push_back(CHECKPOINT_FLAG);
     visited.Offer(SolverState::CanonicalKey(packedRoot), rootCost, root.recycles);
-    push({rootCost + weightTenths * Heuristic(root) / 10, rootCost, 0});
+    push({orderOf(rootEstimate, rootCost), 0});
 
     std::vector<SolverMove> moves;
+    std::vector<std::uint16_t> path;
     std::size_t pops = 0;
     while (!open.empty()) {
         std::pop_heap(open.begin(), open.end());
-        Entry entry = open.back();
+        const Entry entry = open.back();
         open.pop_back();
-        const Node node = nodes[entry.node];
-        SolverState state = SolverState::Unpack(node.state);
+        const int g = static_cast<int>(entry.order & 0xFFFF);
+
+        // The position: its checkpoint, then the moves below it.
+        path.clear();
+        std::uint32_t at = entry.node;
+        while (!(codes[at] & CHECKPOINT_FLAG)) {
+            path.push_back(codes[at]);
+            at = links[at];
+        }
+        SolverState state = SolverState::Unpack(checkpoints[links[at]].state);
+        for (auto step = path.rbegin(); step != path.rend(); ++step) {
+            Play(state, Decode(*step), nullptr);
+            AutoPlay(state, nullptr);
+        }
+        const bool checkpointDue = path.size() + 1 >= CHECKPOINT_DEPTH;
+
         if (state.IsWon()) {
-            for (std::uint32_t at = entry.node; nodes[at].parent != NO_PARENT; at = nodes[at].parent) {
-                search.line.push_back(nodes[at].move);
+            for (std::uint32_t node = entry.node; node != 0; node = parentOf(node)) {
+                search.line.push_back(Decode(codes[node] & ~CHECKPOINT_FLAG));
             }
             std::reverse(search.line.begin(), search.line.end());
-            search.cost = entry.g;
+            search.cost = g;
             return finish(SolveResult::Solved);
         }
         if (stop.stop_requested()) {
@@ -455,34 +526,45 @@ Solver::Search Solver::Run(int weightTenths, int costBound, Clock::time_point de
         if ((++pops & 255) == 0 && Clock::now() >= deadline) {
             return finish(SolveResult::Timeout);
         }
-        if (nodes.size() >= limit) {
+        if (links.size() >= limit) {
             return finish(capResult);
         }
         Generate(state, moves);
         for (const SolverMove& move : moves) {
             SolverState child = state;
-            int g = entry.g + Play(child, move, nullptr);
-            g += AutoPlay(child, nullptr);
+            int childCost = g + Play(child, move, nullptr);
+            childCost += AutoPlay(child, nullptr);
             if (child.recycles > options.maxRecycles) {
                 continue;
             }
-            if (costBound > 0 && g + MOVE_COST * (Deal::CARD_COUNT - child.FoundationTotal()) >= costBound) {
+            if (costBound > 0 && childCost + MOVE_COST * (Deal::CARD_COUNT - child.FoundationTotal()) >= costBound) {
                 continue;
             }
+            const int estimate = childCost + weightTenths * Heuristic(child) / 10;
+            if (estimate > MAX_COST) {
+                continue; // beyond what the open list can order; no winning line costs this much
+            }
             PackedState packed = child.Pack();
-            VisitedSet::Answer answer = visited.Offer(SolverState::CanonicalKey(packed), g, child.recycles);
+            VisitedSet::Answer answer = visited.Offer(SolverState::CanonicalKey(packed), childCost, child.recycles);
             if (answer == VisitedSet::Answer::Full) {
                 return finish(SolveResult::MemoryCap);
             }
             if (answer == VisitedSet::Answer::Seen) {
                 continue;
             }
-            if (nodes.size() == nodes.capacity()) {
+            if (links.size() == links.capacity()) {
                 return finish(capResult); // never reallocate past the reservation
             }
-            auto index = static_cast<std::uint32_t>(nodes.size());
-            nodes.push_back({packed, entry.node, move});
-            push({g + weightTenths * Heuristic(child) / 10, g, index});
+            auto index = static_cast<std::uint32_t>(links.size());
+            if (checkpointDue && checkpoints.size() < checkpoints.capacity()) {
+                links.push_back(static_cast<std::uint32_t>(checkpoints.size()));
+                checkpoints.push_back({packed, entry.node});
+                codes.push_back(Encode(move) | CHECKPOINT_FLAG);
+            } else {
+                links.push_back(entry.node);
+                codes.push_back(Encode(move));
+            }
+            push({orderOf(estimate, childCost), index});
         }
     }
     return finish(SolveResult::Unsolvable);

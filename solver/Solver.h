@@ -54,6 +54,8 @@ private:
 
     Search Run(int weightTenths, int costBound, Clock::time_point deadline, std::size_t nodeLimit,
                const std::stop_token& stop) const;
+    Search RunWithin(std::size_t maxBytes, int weightTenths, int costBound, Clock::time_point deadline,
+                     std::size_t nodeLimit, const std::stop_token& stop) const;
     void CountFigures(const std::vector<SolverMove>& line, SolveOutcome& outcome) const;
     int Heuristic(const SolverState& state) const;
     int LineCost(const std::vector<SolverMove>& line) const;
