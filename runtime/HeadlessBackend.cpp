@@ -27,13 +27,26 @@ void HeadlessBackend::PollEvents(std::vector<InputEvent>& events)
     pending_.clear();
 }
 
+void HeadlessBackend::DrawFrames()
+{
+    frames_ = std::make_unique<OffscreenRenderer>(size_);
+}
+
 // Nothing to show; a frame that would have been drawn is only counted and marked as shown.
 void HeadlessBackend::Present(Engine& engine)
 {
-    if (engine.NeedsRedraw()) {
-        ++presented_;
-        engine.MarkDrawn();
+    if (!engine.NeedsRedraw()) {
+        return;
     }
+    if (frames_) {
+        if (frames_->Size() != size_) {
+            frames_ = std::make_unique<OffscreenRenderer>(size_);
+        }
+        presented_ += frames_->RenderChanges(engine).empty() ? 0 : 1;
+    } else {
+        ++presented_;
+    }
+    engine.MarkDrawn();
 }
 
 void HeadlessBackend::SleepUntil(double time)

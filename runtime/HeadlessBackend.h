@@ -1,7 +1,9 @@
 #pragma once
 
 #include "runtime/Backend.h"
+#include "runtime/OffscreenRenderer.h"
 
+#include <memory>
 #include <vector>
 
 namespace rt {
@@ -27,6 +29,11 @@ public:
     void SetHandCursor(bool hand) override { handCursor_ = hand; }
     bool HandCursor() const { return handCursor_; }
     int PresentedFrames() const override { return presented_; }
+    // Draws every frame as a window would, only what changed, into a buffer in memory (tests of the redraw);
+    // a frame then counts as presented only when something on it changed.
+    void DrawFrames();
+    // Null unless DrawFrames was called.
+    OffscreenRenderer* Frames() { return frames_.get(); }
 
 private:
     Vector2 size_;
@@ -35,6 +42,7 @@ private:
     int presented_ = 0;
     std::vector<InputEvent> pending_;
     bool handCursor_ = false;
+    std::unique_ptr<OffscreenRenderer> frames_;
 };
 
 } // namespace rt

@@ -4,6 +4,9 @@
 #include "runtime/Matrix2D.h"
 #include "runtime/Rect.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rt {
 
 class Sprite;
@@ -22,6 +25,24 @@ public:
     // Limits drawing to a screen rectangle until the matching PopClip; clips nest by intersection.
     virtual void PushClip(Rect screen) = 0;
     virtual void PopClip() = 0;
+
+    // The whole pixels a clip keeps on a screen `screenHeight` tall: its left and top edges rounded out, its width
+    // and height rounded up. Nested clips meet in whole pixels, so a clip cuts the same pixels however it is
+    // nested (a redrawn rectangle around a masked list).
+    static Rect ClipPixels(Rect screen, float screenHeight)
+    {
+        const float top = std::floor(screenHeight - screen.y - screen.height);
+        const float height = std::ceil(screen.height);
+        return {std::floor(screen.x), screenHeight - top - height, std::ceil(screen.width), height};
+    }
+    static Rect Meet(Rect a, Rect b)
+    {
+        const float x0 = std::max(a.x, b.x);
+        const float y0 = std::max(a.y, b.y);
+        const float x1 = std::min(a.x + a.width, b.x + b.width);
+        const float y1 = std::min(a.y + a.height, b.y + b.height);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
 };
 
 } // namespace rt

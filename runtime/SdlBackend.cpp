@@ -1,8 +1,10 @@
 #include "runtime/SdlBackend.h"
 
+#include "runtime/DamageRenderer.h"
 #include "runtime/Engine.h"
 #include "runtime/Redraw.h"
 #include "runtime/SdlRenderTarget.h"
+#include "runtime/SdlRendererChoice.h"
 #include "runtime/WindowGeometry.h"
 #include "runtime/platform/AssetFolder.h"
 #include "runtime/platform/AudioMixer.h"
@@ -130,15 +132,14 @@ SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAu
         throw std::runtime_error(std::string("window could not open: ") + SDL_GetError());
     }
     SetWindowIcon(window_);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ == nullptr) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    renderer_ = SdlRendererChoice::Open(window_);
     if (renderer_ == nullptr) {
         throw std::runtime_error(std::string("renderer could not start: ") + SDL_GetError());
     }
     SDL_ShowWindow(window_);
+    onSurface_ = SdlRendererChoice::IsSoftware(renderer_);
     target_ = std::make_unique<SdlRenderTarget>(renderer_, ScreenSize());
+    painter_ = std::make_unique<DamageRenderer>(*target_);
     SdlRenderTarget::InstallTextMeasurer();
     if (openAudio) {
         platform::AudioMixer::ReplaceCurrent(platform::AudioMixer::OpenDevice());
@@ -156,7 +157,11 @@ SdlBackend::~SdlBackend()
             platform::Log::Warn("WINDOW PLACE NOT SAVED: " + geometryFile_.string());
         }
     }
+    painter_.reset();
     target_.reset();
+    if (canvas_ != nullptr) {
+        SDL_DestroyTexture(canvas_);
+    }
     if (handCursor_ != nullptr) {
         SDL_FreeCursor(handCursor_);
     }
@@ -317,10 +322,45 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events)
                 break;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The kept picture is gone with the textures.
+            forceRedraw_ = true;
+            break;
         default:
             break;
         }
     }
+}
+
+bool SdlBackend::PaintFrame(Engine& engine)
+{
+    const Vector2 size = ScreenSize();
+    if (!onSurface_ && (canvas_ == nullptr || canvasSize_ != size)) {
+        if (canvas_ != nullptr) {
+            SDL_DestroyTexture(canvas_);
+        }
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(size.x), static_cast<int>(size.y));
+        canvasSize_ = size;
+        if (canvas_ != nullptr) {
+            SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        }
+        forceRedraw_ = true;
+    }
+    if (forceRedraw_) {
+        painter_->Invalidate();
+        forceRedraw_ = false;
+    }
+    if (canvas_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, canvas_);
+    }
+    const std::vector<Rect>& damage = painter_->Render(engine, size, CLEAR_COLOR);
+    if (canvas_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    engine.MarkDrawn();
+    return !damage.empty();
 }
 
 void SdlBackend::Present(Engine& engine)
@@ -328,12 +368,23 @@ void SdlBackend::Present(Engine& engine)
     if (!engine.NeedsRedraw() && !forceRedraw_) {
         return;
     }
-    forceRedraw_ = false;
-    target_->SetScreenSize(ScreenSize());
-    target_->Clear(CLEAR_COLOR);
-    engine.Draw(*target_);
-    SDL_RenderPresent(renderer_);
-    engine.MarkDrawn();
+    if (!PaintFrame(engine)) {
+        return;
+    }
+    if (onSurface_) {
+        // Only the changed rectangles go to the display.
+        const float height = ScreenSize().y;
+        std::vector<SDL_Rect> rects;
+        for (const Rect& r : painter_->LastDamage()) {
+            rects.push_back({static_cast<int>(r.x), static_cast<int>(height - r.y - r.height), static_cast<int>(r.width),
+                             static_cast<int>(r.height)});
+        }
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    } else {
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
     if (presented_++ == 0) {
         // On the monotonic clock, so a benchmark can time exec to the first frame.
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -346,15 +397,20 @@ bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::st
     const Vector2 size = ScreenSize();
     const int w = static_cast<int>(size.x);
     const int h = static_cast<int>(size.y);
-    target_->SetScreenSize(size);
-    target_->Clear(CLEAR_COLOR);
-    engine.Draw(*target_);
+    forceRedraw_ = true;
+    Present(engine);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = SDL_GetError();
         return false;
     }
+    if (canvas_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, canvas_);
+    }
     bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    if (canvas_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
     if (saved) {
         saved = IMG_SavePNG(surface, path.c_str()) == 0;
     }
@@ -362,8 +418,6 @@ bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& path, std::st
         error = SDL_GetError();
     }
     SDL_FreeSurface(surface);
-    SDL_RenderPresent(renderer_);
-    engine.MarkDrawn();
     return saved;
 }
 

@@ -10,15 +10,19 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Cursor;
+struct SDL_Texture;
 
 namespace rt {
 
+class DamageRenderer;
 class SdlRenderTarget;
 
-// A window with a GPU renderer (vsync on, software fallback), SDL events mapped to pointer and key events, and
-// the SDL2_mixer audio device for the platform's mixer. It draws at the drawable size, so a high-density screen
-// gets sharp cards; F11 or Alt+Enter switch full screen. Frames are drawn only when something changed; between
-// frames the loop sleeps in SDL_WaitEventTimeout, so input wakes it at once.
+// A window with a GPU renderer (vsync on) or, where the only GL rasterises on the CPU, SDL's software renderer
+// (SdlRendererChoice); SDL events mapped to pointer and key events, and the SDL2_mixer audio device for the
+// platform's mixer. It draws at the drawable size, so a high-density screen gets sharp cards; F11 or Alt+Enter
+// switch full screen. A frame draws only the rectangles that changed (DamageRenderer), into the window surface
+// or into a texture that keeps the picture; between frames the loop sleeps in SDL_WaitEventTimeout, so input
+// wakes it at once.
 class SdlBackend final : public Backend {
 public:
     // With a geometry file the window opens where and as big as it was left, and is kept there when it closes.
@@ -50,6 +54,12 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderTarget> target_;
+    std::unique_ptr<DamageRenderer> painter_;
+    // GPU renderers draw into this texture, which keeps the picture between frames; the software renderer draws
+    // straight into the window surface.
+    SDL_Texture* canvas_ = nullptr;
+    Vector2 canvasSize_;
+    bool onSurface_ = false;
     bool forceRedraw_ = true;
     int presented_ = 0;
     std::filesystem::path geometryFile_;
@@ -57,6 +67,8 @@ private:
     bool handShown_ = false;
 
     void ToggleFullScreen();
+    // Draws what changed into the kept picture; false when nothing did.
+    bool PaintFrame(Engine& engine);
     // Window points to drawable pixels: more than 1 on a high-density screen.
     float PixelsPerPoint() const;
 };

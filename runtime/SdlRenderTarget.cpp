@@ -3,6 +3,7 @@
 #include "runtime/AssetLocator.h"
 #include "runtime/Engine.h"
 #include "runtime/FontCache.h"
+#include "runtime/SdlRendererChoice.h"
 #include "runtime/Sprite.h"
 #include "runtime/Text.h"
 
@@ -19,6 +20,9 @@ namespace {
 constexpr std::size_t TEXT_CACHE_LIMIT = 512;
 constexpr std::size_t SPRITE_CACHE_LIMIT = 1024;
 constexpr int SVG_STEPS_PER_OCTAVE = 8;
+// Pictures scaled once to the size they are drawn at (software renderer): the cards of a table and a few sizes of
+// an animation.
+constexpr std::size_t SCALED_CACHE_LIMIT = 768;
 
 SDL_Color ToSdl(Color c)
 {
@@ -50,13 +54,15 @@ bool EndsWith(const std::string& s, const std::string& tail)
 }
 } // namespace
 
-SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, Vector2 screenSize) : renderer_(renderer), screen_(screenSize)
+SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer, Vector2 screenSize)
+    : renderer_(renderer), screen_(screenSize), copiesScaled_(SdlRendererChoice::IsSoftware(renderer))
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderTarget::~SdlRenderTarget()
 {
+    DropScaled(nullptr);
     for (auto& [key, texture] : sprites_) {
         SDL_DestroyTexture(texture);
     }
@@ -93,6 +99,22 @@ void SdlRenderTarget::Quad(SDL_Texture* texture, const Matrix2D& world, Rect loc
                               static_cast<int>(std::lround(uv.y * static_cast<float>(h))),
                               std::max(1, static_cast<int>(std::lround(uv.width * static_cast<float>(w)))),
                               std::max(1, static_cast<int>(std::lround(uv.height * static_cast<float>(h))))};
+        if (copiesScaled_) {
+            // Whole pixels, as the software renderer takes them; a scaled copy, once made, blits one to one, so a
+            // clip (a redrawn rectangle) cuts it exactly where a full frame's copy would be.
+            const SDL_Rect pixels{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                                  static_cast<int>(dest.h)};
+            if (pixels.w <= 0 || pixels.h <= 0) {
+                return;
+            }
+            SDL_Texture* scaled = pixels.w == source.w && pixels.h == source.h ? nullptr : Scaled(texture, source, pixels.w, pixels.h);
+            SDL_Texture* drawn = scaled != nullptr ? scaled : texture;
+            const SDL_Rect from = scaled != nullptr ? SDL_Rect{0, 0, pixels.w, pixels.h} : source;
+            SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(drawn, c.a);
+            SDL_RenderCopy(renderer_, drawn, &from, &pixels);
+            return;
+        }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(renderer_, texture, &source, &dest);
@@ -111,6 +133,61 @@ void SdlRenderTarget::Quad(SDL_Texture* texture, const Matrix2D& world, Rect loc
     }
     static const int INDICES[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, vertices, 4, INDICES, 6);
+}
+
+SDL_Texture* SdlRenderTarget::Scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
+{
+    const auto key = std::make_tuple(texture, source.x, source.y, source.w, source.h, width, height);
+    if (const auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.second = ++scaledUse_;
+        return it->second.first;
+    }
+    if (scaled_.size() >= SCALED_CACHE_LIMIT) {
+        // Drop the least recently drawn half.
+        std::vector<std::pair<std::uint64_t, decltype(scaled_)::iterator>> order;
+        for (auto i = scaled_.begin(); i != scaled_.end(); ++i) {
+            order.emplace_back(i->second.second, i);
+        }
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < order.size() / 2; ++i) {
+            SDL_DestroyTexture(order[i].second->second.first);
+            scaled_.erase(order[i].second);
+        }
+    }
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (copy != nullptr) {
+        // Scaled as the renderer scales a copy that lies wholly inside the screen, modulation and blending left
+        // for the one-to-one copy.
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_SetRenderTarget(renderer_, copy);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        const SDL_Rect whole{0, 0, width, height};
+        SDL_RenderCopy(renderer_, texture, &source, &whole);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_SetTextureBlendMode(copy, blend);
+        ApplyClip();
+    }
+    scaled_[key] = {copy, ++scaledUse_};
+    return copy;
+}
+
+void SdlRenderTarget::DropScaled(SDL_Texture* source)
+{
+    for (auto i = scaled_.begin(); i != scaled_.end();) {
+        if (source == nullptr || std::get<0>(i->first) == source) {
+            SDL_DestroyTexture(i->second.first);
+            i = scaled_.erase(i);
+        } else {
+            ++i;
+        }
+    }
 }
 
 void SdlRenderTarget::FillRect(const Matrix2D& world, Rect local, Color color)
@@ -133,6 +210,7 @@ SDL_Texture* SdlRenderTarget::SpriteTexture(const Sprite& sprite, int width, int
         return it->second;
     }
     if (sprites_.size() >= SPRITE_CACHE_LIMIT) {
+        DropScaled(nullptr);
         for (auto& [k, t] : sprites_) {
             SDL_DestroyTexture(t);
         }
@@ -191,55 +269,72 @@ void SdlRenderTarget::DrawSprite(const Sprite& sprite, const Matrix2D& world, Re
     Quad(texture, world, local, uv, color);
 }
 
-void SdlRenderTarget::DrawText(const Text& text, const Matrix2D& world, Rect local, Color color)
+SDL_Texture* SdlRenderTarget::TextTexture(const Text& text, const Matrix2D& world, Rect local)
 {
     const float scale = Scale(world, false);
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale));
     TTF_Font* font = FontCache::Instance().Get(text.GetFont(), pixelSize);
     if (font == nullptr) {
-        return;
+        return nullptr;
     }
     const int wrapWidth = text.Wrap() ? std::max(1, static_cast<int>(local.width * Scale(world, true))) : 0;
     const int align = static_cast<int>(AnchorFractionX(text.Alignment()) * 2);
     const auto key = std::make_tuple(text.GetText(), text.GetFont().file, pixelSize, wrapWidth, align);
-    SDL_Texture* texture = nullptr;
     if (const auto it = texts_.find(key); it != texts_.end()) {
-        texture = it->second.first;
         it->second.second = ++textUse_;
-    } else {
-        if (texts_.size() >= TEXT_CACHE_LIMIT) {
-            // Drop the least recently drawn half.
-            std::vector<std::pair<std::uint64_t, decltype(texts_)::iterator>> order;
-            for (auto i = texts_.begin(); i != texts_.end(); ++i) {
-                order.emplace_back(i->second.second, i);
-            }
-            std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (std::size_t i = 0; i < order.size() / 2; ++i) {
-                SDL_DestroyTexture(order[i].second->second.first);
-                texts_.erase(order[i].second);
-            }
-        }
-        TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.GetText().c_str(), {255, 255, 255, 255},
-                                                              static_cast<Uint32>(wrapWidth));
-        if (surface != nullptr) {
-            texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            SDL_FreeSurface(surface);
-        }
-        texts_[key] = {texture, ++textUse_};
+        return it->second.first;
     }
+    if (texts_.size() >= TEXT_CACHE_LIMIT) {
+        // Drop the least recently drawn half.
+        std::vector<std::pair<std::uint64_t, decltype(texts_)::iterator>> order;
+        for (auto i = texts_.begin(); i != texts_.end(); ++i) {
+            order.emplace_back(i->second.second, i);
+        }
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < order.size() / 2; ++i) {
+            DropScaled(order[i].second->second.first);
+            SDL_DestroyTexture(order[i].second->second.first);
+            texts_.erase(order[i].second);
+        }
+    }
+    TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.GetText().c_str(), {255, 255, 255, 255},
+                                                          static_cast<Uint32>(wrapWidth));
+    SDL_Texture* texture = nullptr;
+    if (surface != nullptr) {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    texts_[key] = {texture, ++textUse_};
+    return texture;
+}
+
+bool SdlRenderTarget::TextQuad(const Text& text, const Matrix2D& world, Rect local, Rect& quad)
+{
+    SDL_Texture* texture = TextTexture(text, world, local);
     if (texture == nullptr) {
-        return;
+        return false;
     }
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     const float tw = static_cast<float>(w) / Scale(world, true);
-    const float th = static_cast<float>(h) / scale;
+    const float th = static_cast<float>(h) / Scale(world, false);
     const float x = local.x + (local.width - tw) * AnchorFractionX(text.Alignment());
     const float top = local.y + local.height - (local.height - th) * AnchorFractionY(text.Alignment());
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Quad(texture, world, {x, top - th, tw, th}, {0, 0, 1, 1}, color);
+    quad = {x, top - th, tw, th};
+    return true;
+}
+
+void SdlRenderTarget::DrawText(const Text& text, const Matrix2D& world, Rect local, Color color)
+{
+    Rect quad;
+    if (TextQuad(text, world, local, quad)) {
+        Quad(TextTexture(text, world, local), world, quad, {0, 0, 1, 1}, color);
+    }
 }
 
 void SdlRenderTarget::ApplyClip()
@@ -249,22 +344,15 @@ void SdlRenderTarget::ApplyClip()
         return;
     }
     const Rect r = clips_.back();
-    const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(screen_.y - r.y - r.height)),
-                        static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    const SDL_Rect clip{static_cast<int>(r.x), static_cast<int>(screen_.y - r.y - r.height), static_cast<int>(r.width),
+                        static_cast<int>(r.height)};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlRenderTarget::PushClip(Rect screen)
 {
-    if (!clips_.empty()) {
-        const Rect o = clips_.back();
-        const float x0 = std::max(o.x, screen.x);
-        const float y0 = std::max(o.y, screen.y);
-        const float x1 = std::min(o.x + o.width, screen.x + screen.width);
-        const float y1 = std::min(o.y + o.height, screen.y + screen.height);
-        screen = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    clips_.push_back(screen);
+    const Rect pixels = ClipPixels(screen, screen_.y);
+    clips_.push_back(clips_.empty() ? pixels : Meet(clips_.back(), pixels));
     ApplyClip();
 }
 

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -33,6 +34,8 @@ public:
     void PushClip(Rect screen) override;
     void PopClip() override;
 
+    // Where a text's picture lands inside `local`, in local units; false when it draws nothing.
+    bool TextQuad(const Text& text, const Matrix2D& world, Rect local, Rect& quad);
     std::size_t CachedTextures() const { return sprites_.size() + texts_.size(); }
     // Picture files read and rasterised so far by every target of the process (start-up work shows here).
     static std::size_t PicturesMade() { return picturesMade_; }
@@ -43,6 +46,11 @@ private:
     void Quad(SDL_Texture* texture, const Matrix2D& world, Rect local, Rect uv, Color color);
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
     std::uint64_t FileKey(const std::string& path);
+    SDL_Texture* TextTexture(const Text& text, const Matrix2D& world, Rect local);
+    // `texture`'s `source` part scaled to width x height, made once.
+    SDL_Texture* Scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // Forgets the scaled copies of `source` (of every texture when null) before it goes.
+    void DropScaled(SDL_Texture* source);
     void ApplyClip();
 
     SDL_Renderer* renderer_;
@@ -51,6 +59,10 @@ private:
     std::map<std::string, std::uint64_t> fileKeys_;
     std::map<std::tuple<std::string, std::string, int, int, int>, std::pair<SDL_Texture*, std::uint64_t>> texts_;
     std::uint64_t textUse_ = 0;
+    // Software renderer: textures are drawn through scaled copies (Scaled).
+    bool copiesScaled_;
+    std::map<std::tuple<SDL_Texture*, int, int, int, int, int, int>, std::pair<SDL_Texture*, std::uint64_t>> scaled_;
+    std::uint64_t scaledUse_ = 0;
     std::vector<Rect> clips_;
     std::map<std::string, bool> reported_;
     static inline std::atomic<std::size_t> picturesMade_{0};
