@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled)
         return;
     }
     enabled_ = enabled;
+    ++GameObject::activationVersion_;
     Redraw::Request();
     if (gameObject->ActiveInHierarchy()) {
         if (enabled) {

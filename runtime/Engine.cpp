@@ -129,6 +129,7 @@ void Engine::Register(Component* component)
 {
     registry_.push_back(component);
     pendingStart_.push_back(component);
+    ++registrations_;
 }
 
 void Engine::Unregister(Component* component)
@@ -383,6 +384,13 @@ void Engine::RunFixedUpdates()
 
 void Engine::StartPending()
 {
+    // What waits for its Start waits on an inactive object or a disabled flag: nothing to look at again until
+    // one of those changes or a component arrives.
+    const std::pair<std::uint64_t, std::uint64_t> stamp{GameObject::ActivationVersion(), registrations_};
+    if (stamp == startedAt_) {
+        return;
+    }
+    startedAt_ = stamp;
     // Components added by a Start are started in the same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];

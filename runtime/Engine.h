@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -125,6 +126,9 @@ private:
     std::string pendingScene_;
     std::function<void(const std::string&)> logSink_;
     double fixedAccumulator_ = 0;
+    // Components registered so far, and the activation version and count of the last pass over pendingStart_.
+    std::uint64_t registrations_ = 0;
+    std::pair<std::uint64_t, std::uint64_t> startedAt_{0, 0};
     std::uint64_t drawnVersion_ = 0;
     bool quitRequested_ = false;
     // The last frame drew nothing and handled no input, so the loop may sleep past the next frame.

@@ -68,12 +68,11 @@ void GameObject::DontDestroyOnLoad(GameObject* object)
 
 bool GameObject::ActiveInHierarchy() const
 {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->activeSelf_) {
-            return false;
-        }
+    if (activeVersion_ != activationVersion_) {
+        activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->ActiveInHierarchy());
+        activeVersion_ = activationVersion_;
     }
-    return true;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active)
@@ -83,6 +82,7 @@ void GameObject::SetActive(bool active)
     }
     const bool parentActive = parent_ == nullptr || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    ++activationVersion_;
     Redraw::Request();
     if (parentActive) {
         PropagateActivation(active);
@@ -151,12 +151,14 @@ std::unique_ptr<GameObject> GameObject::Detach()
     }
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
+    ++activationVersion_;
     return self;
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, int index)
 {
     child->parent_ = this;
+    ++activationVersion_;
     const auto at = index < 0 ? children_.size() : std::min(children_.size(), static_cast<std::size_t>(index));
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
 }
@@ -179,6 +181,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
         parent->Adopt(std::move(self), -1);
     } else {
         parent_ = nullptr;
+        ++activationVersion_;
         Engine::Current().Roots().push_back(std::move(self));
     }
     if (worldPositionStays) {

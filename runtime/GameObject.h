@@ -3,6 +3,7 @@
 #include "runtime/Object.h"
 #include "runtime/RectTransform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -137,6 +138,10 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // Moves on with every change of an active flag, a parent or a component's enabled flag: what is active
+    // stays as it was while it stands still.
+    static std::uint64_t ActivationVersion() { return activationVersion_; }
+
 private:
     friend class Engine;
     friend class Component;
@@ -166,8 +171,14 @@ private:
     void Adopt(std::unique_ptr<GameObject> child, int index);
     std::vector<std::unique_ptr<GameObject>>& SiblingList();
 
+    static inline std::uint64_t activationVersion_ = 1;
+
     std::string name_;
     bool activeSelf_ = true;
+    // ActiveInHierarchy's answer while the activation version is `activeVersion_`: the frame loop asks it of
+    // every component several times a frame.
+    mutable bool activeInHierarchy_ = false;
+    mutable std::uint64_t activeVersion_ = 0;
     bool destroying_ = false;
     bool keepOnLoad_ = false;
     GameObject* parent_ = nullptr;

@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <functional>
-#include <sstream>
 #include <string>
 
 // The window draws only what changed since the last frame. Checked on the real game, headless, with the frames
@@ -63,17 +62,6 @@ protected:
             }
         }
         const long width = static_cast<long>(kept.Size().x);
-        if (differing > 0 && std::getenv("REDRAW_DUMP")) {
-            static int n = 0;
-            for (int k = 0; k < 2; ++k) {
-                FILE* f = std::fopen(("/tmp/r/dump" + std::to_string(n) + (k ? "full" : "kept") + ".ppm").c_str(), "wb");
-                std::fprintf(f, "P6 %ld %ld 255\n", width, static_cast<long>(kept.Size().y));
-                const auto& px = k ? b : a;
-                for (std::size_t i = 0; i < px.size(); i += 4) std::fwrite(&px[i], 1, 3, f);
-                std::fclose(f);
-            }
-            ++n;
-        }
         EXPECT_EQ(differing, 0) << when << ": first at x " << first % width << ", y " << first / width
                                 << " from the top";
     }
