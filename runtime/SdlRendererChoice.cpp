@@ -73,8 +73,6 @@ SDL_Renderer* SdlRendererChoice::Open(SDL_Window* window)
         }
     }
     if (renderer == nullptr) {
-        // SDL would otherwise put the window surface on a GL texture of its own, and upload all of it per frame.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     return renderer;
