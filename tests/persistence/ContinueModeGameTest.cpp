@@ -287,21 +287,26 @@ TEST_F(ContinueModeGameTest, TheStatusOfASavedMatchReachesTheDiskWhenThePlayerCa
 }
 
 // A match saved before its status carried the started flag was saved after its first touch: it resumes as
-// started. One saved as not started resumes as not started.
+// started. One saved as not started resumes as not started; one whose win is booked resumes as that won game.
 TEST_F(ContinueModeGameTest, AResumedMatchGoesOnAsTheGameItWas) {
-    for (const bool started : {true, false}) {
-        SCOPED_TRACE(started);
+    struct Case {
+        const char* status;
+        const char* resumed;
+    };
+    for (const Case& c : {Case{R"({"score":15,"timer":42,"move":3})", "started"},
+                          Case{R"({"score":15,"timer":42,"move":3,"isGameStarted":false})", ""},
+                          Case{R"({"score":15,"timer":42,"move":3,"isGameStarted":true,"isWinBooked":true})", "won"}}) {
+        SCOPED_TRACE(c.status);
         StoreMatch(R"({"id":0,"dataCardResumes":[]})");
-        if (!started)
-            Store().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH,
-                              R"({"score":15,"timer":42,"move":3,"isGameStarted":false,"isWinBooked":false})");
+        Store().SetString(PlayerPrefAPI::KEY_STATUS_IN_MATCH, c.status);
         auto* again = rt::GameObject::Create("Again")->AddComponent<ContinueModeGame>(board, stage);
         stage.calls.clear();
         engine.StepFrames(1);
         again->LoadContinueMatch();
         engine.StepSeconds(ContinueModeGame::REBUILD_DELAY + ContinueModeGame::REBUILD_SETTLE + 0.1);
         ASSERT_TRUE(again->IsLoadSuccess());
-        EXPECT_EQ(std::find(stage.calls.begin(), stage.calls.end(), "started") != stage.calls.end(), started);
+        ASSERT_FALSE(stage.calls.empty());
+        EXPECT_EQ(stage.calls.back(), *c.resumed != '\0' ? c.resumed : "status 15 42 3");
         rt::GameObject::DestroyImmediate(again->gameObject);
     }
 }
