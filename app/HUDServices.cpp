@@ -1,6 +1,8 @@
 #include "app/HUDServices.h"
 
 #include "app/RewardCoinMenuScene.h"
+#include "calendar/DealDifficulty.h"
+#include "game/StageManager.h"
 #include "services/ads/RewardedVideo.h"
 #include "commands/CommandLinks.h"
 #include "commands/CommandListUpdater.h"
@@ -48,4 +50,21 @@ void HUDServices::UpdateViewSettings() {
 
 void HUDServices::ClearAllDataCard(bool reset) {
     CommandLinks::ContinueModeGame().ClearAllDataCard(reset);
+}
+
+bool HUDServices::HasDealRatings() {
+    return DealDifficulty::IsShown();
+}
+
+int HUDServices::CurrentDealRating() {
+    const StageManager* stage = StageManager::Instance();
+    return stage != nullptr ? DealDifficulty::Of(stage->DealDeckText()) : 0;
+}
+
+int HUDServices::WantedDealRating() {
+    return DealDifficulty::Wanted();
+}
+
+void HUDServices::SetWantedDealRating(int level) {
+    DealDifficulty::SetWanted(level);
 }

@@ -15,4 +15,8 @@ public:
     void UpdateViewSettings() override;
     void ClearAllDataCard(bool reset) override;
     void ShowRewardMenu() override;
+    bool HasDealRatings() override;
+    int CurrentDealRating() override;
+    int WantedDealRating() override;
+    void SetWantedDealRating(int level) override;
 };

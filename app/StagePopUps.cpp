@@ -1,5 +1,8 @@
 #include "app/StagePopUps.h"
 
+#include "calendar/DealDifficulty.h"
+#include "ui/DifficultyText.h"
+
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "stats/StatsSettings.h"
@@ -93,6 +96,10 @@ void StagePopUps::PopUpReturnToMenu(PopUpManager& popUps, bool isGameWin) {
     lines.emplace_back(StringsConvert::ConvertToMinutesSeconds(seconds), TEXT_COLOR, false,
                        StringsConvert::ConvertToMinutesSeconds(stats.shortestTime[type]), TEXT_COLOR);
     lines.emplace_back(std::to_string(logic.moves), TEXT_COLOR, false, std::to_string(stats.moves[type]),
+                       TEXT_COLOR);
+    // The deal's difficulty when its ratings are known; the window leaves the row out otherwise.
+    const int rating = DealDifficulty::Of(manager->DealDeckText());
+    lines.emplace_back(rating > 0 ? DifficultyText::Name(rating) + "  " + DifficultyText::Stars(rating) : "",
                        TEXT_COLOR);
     popUps.ShowResult(std::nullopt, std::move(lines), isGameWin,
                       {{"New Game", NEW_GAME_BUTTON_COLOR, OnWinDealGame}});

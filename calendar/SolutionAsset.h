@@ -7,6 +7,8 @@
 #include <vector>
 
 // One prepared deal resource: pairs of CR LF lines, a deck text and its solution text.
+class DealRatings;
+
 class SolutionAsset {
 public:
     // The settings object's prepared deals of a draw mode: Draw 1 when true, Draw 3 when false.
@@ -23,6 +25,9 @@ public:
     // text}, each without its line end. Another pair is drawn for one that cannot; throws std::runtime_error
     // when the resource holds none.
     std::array<std::string, 2> Get();
+    // A random deal of this difficulty rating (1 to 5) that can be dealt and played back; any deal, as Get(), when
+    // there are no ratings, the rating is 0 or no deal of it can be dealt.
+    std::array<std::string, 2> Get(const DealRatings* ratings, int rating);
 
     const std::vector<std::string>& TxtLines() const { return txtLines; }
     // A line without its CR LF.
@@ -30,6 +35,8 @@ public:
 
 private:
     bool Parses(int deal) const;
+    // One of the candidates that parses, drawn at random; -1 when none does.
+    int Draw(std::vector<int> candidates);
 
     std::vector<std::string> txtLines;
     SolitaireEngine::Utils utils;

@@ -4,6 +4,7 @@
 
 #include "calendar/CalendarIOManager.h"
 #include "calendar/CalendarParser.h"
+#include "calendar/DealDifficulty.h"
 #include "calendar/SolutionAsset.h"
 #include "commands/CommandLinks.h"
 #include "commands/CommandsPair.h"
@@ -131,9 +132,14 @@ void StageManager::InitSolitaire() {
     GameSettings& settings = GameSettings::Instance();
     if (settings.calendarData[0].empty()) {
         SolutionAsset asset(settings.isOneCardSet);
-        settings.calendarData = asset.Get();
+        // "Winning Deal" deals the difficulty the player asked for; "Random Shuffle" any deal.
+        const bool isWinningDeal = !settings.randomDeal && !settings.isCalendarGame;
+        settings.calendarData = isWinningDeal ? asset.Get(DealDifficulty::Ratings(settings.isOneCardSet),
+                                                          DealDifficulty::Wanted())
+                                              : asset.Get();
     }
     PlayerPrefAPI::Set();
+    dealDeckText = settings.calendarData[0];
     auto deck = CalendarParser::DeckParse(settings.calendarData[0]);
     auto solution = CalendarParser::SolutionCommandsParse(settings.calendarData[1]);
     if (DebugGame::instance && engineDebug && DebugGame::instance->game2 == engineDebug.get()) {

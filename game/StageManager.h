@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "commands/CommandBuilder.h"
@@ -132,6 +133,9 @@ public:
     void OnCardDance();
     void OnGameCompletedAction();
     bool GetBestTime() const { return isBestTime; }
+    // The deck text of the deal on the table, kept after the settings forget it (a won game clears them before
+    // its result shows).
+    const std::string& DealDeckText() const { return dealDeckText; }
 
     // Plain operations for the buttons of dialogs and result windows.
     void OnReturnContinue();
@@ -200,6 +204,7 @@ private:
     bool dealPending = false;
     // Counts deals and restarts, so that what an old deal left waiting does nothing to the next one.
     int dealNumber = 0;
+    std::string dealDeckText;
 
     static StageManager* cached;
 };

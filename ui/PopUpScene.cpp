@@ -140,6 +140,17 @@ rt::GameObject* ResultWindow(rt::GameObject* parent) {
         *best[i] = WindowParts::Label("Best", row, "0", L::VALUE_SIZE, L::TITLE_COLOR, {300, 70}, {half - 190, -18},
                                       rt::TextAnchor::MiddleRight, rt::Font::Bold());
     }
+    rt::GameObject* difficulty =
+        WindowParts::Picture("ResultRow DIFFICULTY", panel, L::ROW_PICTURE, L::RESULT_ROW,
+                             {0, firstRowY - rowStep * static_cast<float>(captions.size())})->gameObject;
+    difficulty->GetComponent<rt::Image>()->SetRaycastTarget(false);
+    WindowParts::Label("Caption", difficulty, "DIFFICULTY", L::CAPTION_SIZE, L::SOFT_COLOR, {340, 50}, {-half + 210, 38},
+                       rt::TextAnchor::MiddleLeft);
+    screen->difficultyText = WindowParts::Label("Current", difficulty, "", L::VALUE_SIZE, L::TITLE_COLOR,
+                                                {L::RESULT_ROW.x - 100, 70}, {0, -18}, rt::TextAnchor::MiddleCenter,
+                                                rt::Font::Bold());
+    difficulty->SetActive(false);
+    screen->difficultyRow = difficulty;
     rt::GameObject* effect = EffectPlayer::MakeConfetti("HighScoreEffect", panel, 1.0f);
     effect->Transform().SetAnchoredPosition({0, -270});
     WindowParts::Label("HighScoreLabel", effect, "NEW BEST TIME!", L::TITLE_SIZE, L::TITLE_COLOR, {L::RESULT_ROW.x, 90},

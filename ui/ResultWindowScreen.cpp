@@ -46,6 +46,13 @@ rt::Routine ResultWindowScreen::Build() {
         Fill(listData, 1, currentTimeText, bestTimeText);
         Fill(listData, 2, currentMovesText, bestMovesText);
     }
+    const bool hasDifficulty = listData.size() > DIFFICULTY_LINE && !listData[DIFFICULTY_LINE].Text1().empty();
+    if (difficultyText != nullptr && hasDifficulty) {
+        difficultyText->SetText(listData[DIFFICULTY_LINE].Text1());
+    }
+    if (difficultyRow != nullptr) {
+        difficultyRow->SetActive(hasDifficulty);
+    }
     if (buttons.empty()) {
         buttons = WindowButtons::Make(buttonPref, buttonsRT, buttonData, BUTTON_PREFIX);
     }

@@ -22,6 +22,8 @@ public:
     static constexpr float PORTRAIT_SCALE = 1.0f;
     static constexpr float LANDSCAPE_SCALE = 0.7f;
     static constexpr float HIGH_SCORE_DELAY = 0.5f;
+    // After score, time and moves.
+    static constexpr std::size_t DIFFICULTY_LINE = 3;
 
     rt::Text* currentScoreText = nullptr;
     rt::Text* bestScoreText = nullptr;
@@ -29,6 +31,9 @@ public:
     rt::Text* bestTimeText = nullptr;
     rt::Text* currentMovesText = nullptr;
     rt::Text* bestMovesText = nullptr;
+    // The deal's difficulty, from a fourth line; its row shows only when the line gives one.
+    rt::GameObject* difficultyRow = nullptr;
+    rt::Text* difficultyText = nullptr;
     rt::Prefab buttonPref;
     rt::GameObject* buttonsRT = nullptr;
     // The new-best-time effect; may be none.

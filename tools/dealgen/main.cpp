@@ -3,11 +3,14 @@
 //   dealgen generate --draw {1|3} --count N --seed S --max-recycles R --out FILE [--jobs J]
 //   dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R] [--max-mb M]
 //   dealgen verify --draw {1|3} FILE
+//   dealgen rate --draw {1|3} FILE [--out RATINGS] [--jobs J]   (difficulty ratings, by default beside FILE)
 //   dealgen shuffle --count N --seed S       (deck texts of the seeded shuffles, one per line)
 
 #include "calendar/CalendarParser.h"
+#include "calendar/DealRatings.h"
 #include "calendar/SolutionAsset.h"
 #include "tools/dealgen/DealGenerator.h"
+#include "tools/dealgen/DealRater.h"
 #include "tools/dealgen/SolutionText.h"
 #include "solver/SolutionVerifier.h"
 #include "solver/Solver.h"
@@ -29,6 +32,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: dealgen generate --draw {1|3} --count N --seed S --max-recycles R --out FILE [--jobs J]\n"
+    "       dealgen rate --draw {1|3} FILE [--out RATINGS] [--jobs J]\n"
     "       dealgen solve --draw {1|3} --input FILE [--budget-ms N] [--max-recycles R] [--max-mb M] [--shorten 0]\n"
     "       dealgen verify --draw {1|3} FILE\n"
     "       dealgen shuffle --count N --seed S\n";
@@ -115,6 +119,33 @@ double Percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+// Rates every deal of a resource and writes its ratings file; the count of each level goes to standard error.
+void WriteRatings(const std::string& resource, int draw, int jobs, const std::string& out) {
+    std::vector<DealFigures> figures = DealRater::MeasureResource(resource, draw, jobs, [](int done) {
+        if (done % 200 == 0) {
+            std::cerr << "rated " << done << "\n";
+        }
+    });
+    int levels[DealRater::LEVELS + 1] = {};
+    for (const DealFigures& deal : figures) {
+        ++levels[DealRater::Rate(deal, draw)];
+    }
+    WriteFile(out, DealRater::RatingsText(resource, figures, draw));
+    std::cerr << out << ": " << figures.size() << " deals";
+    for (int level = 1; level <= DealRater::LEVELS; ++level) {
+        std::cerr << ", " << level << ": " << levels[level];
+    }
+    std::cerr << ", unrated: " << levels[0] << "\n";
+}
+
 int Generate(const Arguments& arguments) {
     GeneratorOptions options;
     options.draw = arguments.Draw();
@@ -128,11 +159,19 @@ int Generate(const Arguments& arguments) {
             std::cerr << "tried " << tried << ", kept " << kept << "\n";
         }
     });
-    std::ofstream file(out, std::ios::binary);
-    file << resource;
-    if (!file) {
-        throw std::runtime_error("cannot write " + out);
+    WriteFile(out, resource);
+    // The deals are rated as they are made, so a new resource never ships without its ratings.
+    WriteRatings(resource, options.draw, options.jobs, DealRatings::NameFor(out));
+    return 0;
+}
+
+int Rate(const Arguments& arguments) {
+    if (arguments.positional.size() != 1) {
+        throw std::invalid_argument("rate needs one FILE");
     }
+    const std::string& input = arguments.positional[0];
+    const std::string out = arguments.Has("out") ? arguments.Text("out") : DealRatings::NameFor(input);
+    WriteRatings(ReadFile(input), arguments.Draw(), static_cast<int>(arguments.Number("jobs", 1)), out);
     return 0;
 }
 
@@ -268,6 +307,9 @@ int main(int argc, char** argv) {
         }
         if (command == "verify") {
             return Verify(arguments);
+        }
+        if (command == "rate") {
+            return Rate(arguments);
         }
         if (command == "shuffle") {
             return Shuffle(arguments);

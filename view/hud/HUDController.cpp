@@ -7,6 +7,7 @@
 #include "ui/PopUpWindow.h"
 #include "ui/ResourcesContainer.h"
 #include "runtime/platform/Log.h"
+#include "view/hud/DifficultyPicker.h"
 #include "view/hud/HintScript.h"
 #include "view/hud/HUDLinks.h"
 #include "view/hud/HUDStyle.h"
@@ -276,6 +277,15 @@ void HUDController::OnNewPressed()
             };
             Show(menuCloser, true);
             popUpWindow->show(entries);
+            IHUDServices& services = HUDLinks::Services();
+            const bool withDifficulty = difficultyPicker && services.HasDealRatings();
+            if (difficultyPicker) {
+                difficultyPicker->gameObject->SetActive(withDifficulty);
+                if (withDifficulty) {
+                    difficultyPicker->Show(services.WantedDealRating(), services.CurrentDealRating());
+                }
+            }
+            LayOutMenu(withDifficulty);
             PlaceMenu();
             for (std::size_t i = 0; i < entries.size() && i < popUpWindow->popUpButtons.size(); ++i) {
                 if (PopUpButton* entry = popUpWindow->popUpButtons[i].Get()) {
@@ -298,6 +308,28 @@ void HUDController::PlaceMenu()
     rt::RectTransform& menu = popUpWindow->gameObject->Transform();
     const rt::Vector2 at = menu.AnchoredPosition();
     menu.SetAnchoredPosition({at.x, vertical ? menuHeightPortrait : menuHeightLandscape});
+}
+
+void HUDController::LayOutMenu(bool withDifficulty)
+{
+    const float entryStep = HUDStyle::MENU_ENTRY_HEIGHT + HUDStyle::MENU_SPACING;
+    const float pickerRoom = withDifficulty ? HUDStyle::PICKER_HEIGHT + HUDStyle::MENU_SPACING : 0;
+    const std::size_t entries = popUpWindow->popUpButtons.size();
+    for (std::size_t i = 0; i < entries; ++i) {
+        if (PopUpButton* entry = popUpWindow->popUpButtons[i].Get()) {
+            const float below = static_cast<int>(i) >= HUDStyle::PICKER_AFTER_ENTRY ? pickerRoom : 0;
+            entry->gameObject->Transform().SetAnchoredPosition(
+                {0, -(HUDStyle::MENU_PADDING + static_cast<float>(i) * entryStep + below)});
+        }
+    }
+    if (withDifficulty) {
+        difficultyPicker->gameObject->Transform().SetAnchoredPosition(
+            {0, -(HUDStyle::MENU_PADDING + static_cast<float>(HUDStyle::PICKER_AFTER_ENTRY) * entryStep)});
+    }
+    rt::RectTransform& menu = popUpWindow->gameObject->Transform();
+    const float height = HUDStyle::MENU_PADDING * 2 + static_cast<float>(entries) * entryStep -
+                         HUDStyle::MENU_SPACING + pickerRoom;
+    menu.SetSizeDelta({menu.SizeDelta().x, height});
 }
 
 std::string HUDController::EntryObjectName(const std::string& title)
@@ -331,6 +363,11 @@ void HUDController::OnWinningDealEntry()
     settings.isCalendarGame = false;
     managerHUD->OnNewGamePressed();
     HideMenu();
+}
+
+void HUDController::OnDifficultyChosen(int level)
+{
+    HUDLinks::Services().SetWantedDealRating(level);
 }
 
 void HUDController::OnRestartEntry()

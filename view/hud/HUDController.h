@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class DifficultyPicker;
 class HideBottomPanelAnim;
 class ICardActions;
 class IHUDActions;
@@ -81,6 +82,8 @@ public:
     std::vector<rt::Ref<rt::Text>> playbackLabels;
     // Under the open new-game menu and over everything else, so that a tap beside the menu only closes it.
     rt::Ref<rt::GameObject> menuCloser;
+    // The new-game menu's difficulty row; shown while the deals of the draw mode have ratings.
+    rt::Ref<DifficultyPicker> difficultyPicker;
     std::function<void()> actionForTrigger;
     bool isBottomPanelShown = true;
     // How high above the screen's bottom edge the new-game menu opens, per orientation.
@@ -126,6 +129,8 @@ public:
     void OnDailyChallengeEntry();
     void OnRandomShuffleEntry();
     void OnWinningDealEntry();
+    // A difficulty chosen on the menu's row (0 any): what "Winning Deal" deals from now on.
+    void OnDifficultyChosen(int level);
     void OnRestartEntry();
     void OnStatsEntry();
     void OnUndoPressed();
@@ -161,6 +166,8 @@ private:
     // Shows playback state `state` (0 pause, 1 to 3 the speeds) as the one in force.
     void MarkPlayback(std::size_t state);
     void PlaceMenu();
+    // The menu's entries from the top, with room for the difficulty row under "Winning Deal" when it shows.
+    void LayOutMenu(bool withDifficulty);
     void TakeStage();
 
     static inline HUDController* _instance = nullptr;

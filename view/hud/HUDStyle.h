@@ -70,6 +70,17 @@ struct HUDStyle {
     static constexpr float MENU_PADDING = 18;
     static constexpr float MENU_SPACING = 8;
     static constexpr float MENU_FONT = 38;
+    // The difficulty row under "Winning Deal": the choice in force as a caption, a row of six choices (Any, 1 to
+    // 5), and the rating of the deal on the table under them.
+    static constexpr float PICKER_HEIGHT = 156;
+    static constexpr float PICKER_CAPTION_HEIGHT = 44;
+    static constexpr float PICKER_CAPTION_FONT = 27;
+    static constexpr float PICKER_CHOICES_TOP = 48;
+    static constexpr float PICKER_DEAL_FONT = 25;
+    static constexpr rt::Vector2 PICKER_CHOICE_SIZE{80, 64};
+    static constexpr float PICKER_CHOICE_FONT = 32;
+    // The menu entry the difficulty row follows ("Winning Deal" is the third).
+    static constexpr int PICKER_AFTER_ENTRY = 3;
     static constexpr float NOTICE_TITLE_FONT = 46;
     static constexpr float NOTICE_DETAIL_FONT = 30;
     static constexpr rt::Vector2 NOTICE_BUTTON_SIZE{330, 100};

@@ -7,6 +7,8 @@
 #include "runtime/Image.h"
 #include "runtime/Sprite.h"
 #include "runtime/Text.h"
+#include "ui/DifficultyText.h"
+#include "view/hud/DifficultyPicker.h"
 #include "view/hud/HUDController.h"
 #include "view/hud/HUDLinks.h"
 #include "view/hud/IHUDServices.h"
@@ -330,6 +332,39 @@ LayoutParts BuildLayout(const char* name, GameObject* hudObject, const HUDStyle:
     return parts;
 }
 
+// The difficulty row of the new-game menu; placed by the controller each time the menu opens.
+DifficultyPicker* DifficultyRow(GameObject* menu, HUDController* hud)
+{
+    GameObject* row = Box("DifficultyPicker", menu, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0},
+                          {-HUDStyle::MENU_PADDING * 2, HUDStyle::PICKER_HEIGHT});
+    auto* picker = row->AddComponent<DifficultyPicker>();
+    GameObject* line = Box("DifficultyCaption", row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0},
+                           {-HUDStyle::MENU_SPACING * 2, HUDStyle::PICKER_CAPTION_HEIGHT});
+    picker->caption = Label(Stretch("DifficultyChosen", line), "", HUDStyle::PICKER_CAPTION_FONT, HUDStyle::TEXT,
+                            rt::TextAnchor::MiddleLeft);
+    GameObject* dealLine = Box("DifficultyOfDeal", row, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0},
+                               {-HUDStyle::MENU_SPACING * 2, HUDStyle::PICKER_CAPTION_HEIGHT});
+    picker->currentDeal = Label(Stretch("DifficultyThisDeal", dealLine), "", HUDStyle::PICKER_DEAL_FONT, HUDStyle::MODE,
+                                rt::TextAnchor::MiddleLeft);
+    const float width = HUDStyle::MENU_WIDTH - HUDStyle::MENU_PADDING * 2;
+    const float gap = (width - HUDStyle::PICKER_CHOICE_SIZE.x * (DifficultyText::LEVELS + 1)) / DifficultyText::LEVELS;
+    for (int level = 0; level <= DifficultyText::LEVELS; ++level) {
+        const float x = -width / 2 + HUDStyle::PICKER_CHOICE_SIZE.x / 2 +
+                        static_cast<float>(level) * (HUDStyle::PICKER_CHOICE_SIZE.x + gap);
+        GameObject* choice = Box(DifficultyPicker::ChoiceName(level), row, {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
+                                 {x, -HUDStyle::PICKER_CHOICES_TOP}, HUDStyle::PICKER_CHOICE_SIZE);
+        rt::Image* picture = Picture(choice, DifficultyPicker::CHOICE_PICTURE);
+        rt::Text* label = Label(Stretch("Label", choice), level == 0 ? "Any" : std::to_string(level),
+                                HUDStyle::PICKER_CHOICE_FONT, HUDStyle::TEXT);
+        MakeButton(choice, picture, [picker, level] { picker->Choose(level); });
+        picker->choicePictures.push_back(picture);
+        picker->choiceLabels.push_back(label);
+    }
+    picker->onChosen = [hud](int level) { hud->OnDifficultyChosen(level); };
+    row->SetActive(false);
+    return picker;
+}
+
 GameObject* NewGameMenu(GameObject* canvas, HUDController* hud)
 {
     const float height = HUDStyle::MENU_PADDING * 2 + HUDStyle::MENU_ENTRY_HEIGHT * MENU_ENTRIES +
@@ -349,6 +384,7 @@ GameObject* NewGameMenu(GameObject* canvas, HUDController* hud)
         Label(Stretch("Label", entry), "", HUDStyle::MENU_FONT, HUDStyle::TEXT);
         window->popUpButtons.push_back(entry->AddComponent<PopUpButton>());
     }
+    hud->difficultyPicker = DifficultyRow(menu, hud);
     window->hide();
     hud->popUpWindow = window;
     return menu;

@@ -24,4 +24,10 @@ public:
     virtual void ShowRewardMenu() {}
     // Forgets the saved match; with reset its deal too.
     virtual void ClearAllDataCard(bool reset) = 0;
+    // The deals' difficulty ratings: whether the draw mode's deals have them, the rating of the deal on the table
+    // (0 not known), and the rating "Winning Deal" deals (0 any deal).
+    virtual bool HasDealRatings() { return false; }
+    virtual int CurrentDealRating() { return 0; }
+    virtual int WantedDealRating() { return 0; }
+    virtual void SetWantedDealRating(int /*level*/) {}
 };
