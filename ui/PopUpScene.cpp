@@ -146,13 +146,15 @@ rt::GameObject* ResultWindow(rt::GameObject* parent) {
     difficulty->GetComponent<rt::Image>()->SetRaycastTarget(false);
     WindowParts::Label("Caption", difficulty, "DIFFICULTY", L::CAPTION_SIZE, L::SOFT_COLOR, {340, 50}, {-half + 210, 38},
                        rt::TextAnchor::MiddleLeft);
+    // Starts where the other rows' values start, with room for the longest name and its stars.
     screen->difficultyText = WindowParts::Label("Current", difficulty, "", L::VALUE_SIZE, L::TITLE_COLOR,
-                                                {L::RESULT_ROW.x - 100, 70}, {0, -18}, rt::TextAnchor::MiddleCenter,
+                                                {2 * (half - 40), 70}, {0, -18}, rt::TextAnchor::MiddleLeft,
                                                 rt::Font::Bold());
     difficulty->SetActive(false);
     screen->difficultyRow = difficulty;
     rt::GameObject* effect = EffectPlayer::MakeConfetti("HighScoreEffect", panel, 1.0f);
-    effect->Transform().SetAnchoredPosition({0, -270});
+    // Under the difficulty row, above the buttons.
+    effect->Transform().SetAnchoredPosition({0, -400});
     WindowParts::Label("HighScoreLabel", effect, "NEW BEST TIME!", L::TITLE_SIZE, L::TITLE_COLOR, {L::RESULT_ROW.x, 90},
                        {}, rt::TextAnchor::MiddleCenter, rt::Font::Bold());
     screen->eff_HighScrore = effect;

@@ -4,7 +4,7 @@
 #include "calendar/DealRatings.h"
 #include "calendar/SolutionAsset.h"
 #include "tools/dealgen/DealGenerator.h"
-#include "tools/dealgen/Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +16,7 @@
 
 namespace DealGen {
 
+using namespace SolitaireSolver;
 using SolitaireEngine::ContractCommand;
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ContractCommand.h"
-#include "tools/dealgen/Deal.h"
+#include "solver/Deal.h"
 #include "tools/dealgen/DealFigures.h"
 
 #include <functional>
@@ -21,9 +21,10 @@ public:
     static constexpr int MAX_RECYCLES = 2;
 
     // Solves the deal first; a deal the solver does not win has no figures (solved false).
-    static DealFigures Measure(const Deal& deal, int draw);
+    static DealFigures Measure(const SolitaireSolver::Deal& deal, int draw);
     // With the deal's known solution, which must be one of this solver's (std::logic_error otherwise).
-    static DealFigures Measure(const Deal& deal, int draw, const std::vector<SolitaireEngine::ContractCommand>& solution);
+    static DealFigures Measure(const SolitaireSolver::Deal& deal, int draw,
+                               const std::vector<SolitaireEngine::ContractCommand>& solution);
     // The figures' score, higher for harder deals; the levels are bands of it.
     static double Score(const DealFigures& figures, int draw);
     // 1 to 5; 0 for a deal the solver did not win.

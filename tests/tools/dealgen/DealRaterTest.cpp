@@ -9,6 +9,7 @@
 #include <sstream>
 
 using namespace DealGen;
+using SolitaireSolver::Deal;
 
 namespace {
 
