@@ -1,6 +1,5 @@
 #include "calendar/DealRatings.h"
 
-#include "calendar/SolutionAsset.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +17,22 @@ std::string_view StripCr(std::string_view line) {
         line.remove_suffix(1);
     }
     return line;
+}
+
+// Lines at LF. With every piece, a text that ends with LF gives a last empty piece (the deal-count arithmetic of a
+// deal resource counts it); without, a final LF ends the last line.
+std::vector<std::string_view> SplitLines(std::string_view text, bool everyPiece) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size() || (everyPiece && start == text.size())) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        lines.push_back(everyPiece ? text.substr(start, end - start) : StripCr(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
 }
 
 // rating,card_moves,recycles,steps,forced_steps,search_nodes: whole decimal numbers, the rating 0 to 5.
@@ -73,17 +88,11 @@ std::string DealRatings::NameFor(const std::string& resourceName) {
 }
 
 std::optional<DealRatings> DealRatings::Parse(std::string_view ratingsText, std::string_view resourceText) {
-    const SolutionAsset asset{std::string(resourceText)};
-    const int count = std::max(asset.Count(), 0);
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < ratingsText.size();) {
-        std::size_t end = ratingsText.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = ratingsText.size();
-        }
-        lines.push_back(StripCr(ratingsText.substr(start, end - start)));
-        start = end + 1;
-    }
+    // The resource's lines as SolutionAsset splits them, without making one: each would take a seed from the
+    // process-wide sequence and change the deals that later draws give.
+    const std::vector<std::string_view> deals = SplitLines(resourceText, true);
+    const int count = std::max(static_cast<int>((deals.size() - 1) / 2), 0);
+    const std::vector<std::string_view> lines = SplitLines(ratingsText, false);
     if (lines.size() != static_cast<std::size_t>(count) + 2 || lines[0] != Header(count, Checksum(resourceText)) ||
         lines[1] != COLUMNS) {
         return std::nullopt;
@@ -96,7 +105,7 @@ std::optional<DealRatings> DealRatings::Parse(std::string_view ratingsText, std:
             return std::nullopt;
         }
         parsed.ratings.push_back(static_cast<std::uint8_t>(*rating));
-        parsed.byDeck.emplace(Checksum(asset.LineText(2 * deal)), deal);
+        parsed.byDeck.emplace(Checksum(StripCr(deals[static_cast<std::size_t>(2 * deal)])), deal);
     }
     return parsed;
 }

@@ -101,6 +101,27 @@ TEST(DealRatings, AnyFaultMakesTheWholeFileUnusable) {
     }
 }
 
+// Under a fixed seed every random owner made after the ratings are read draws what it would have drawn without
+// them, so reading the ratings never changes which deal a seeded game gets.
+TEST(DealRatings, ReadingThemTakesNothingFromTheSeededSequence) {
+    const std::string resource = Resource(2);
+    const std::string text = Ratings(resource, {"2,1,0,1,0,1", "4,1,0,1,0,1"});
+    auto draws = [&](bool readRatings) {
+        SolitaireEngine::Utils::SetSeed(11);
+        if (readRatings) {
+            EXPECT_TRUE(DealRatings::Parse(text, resource).has_value());
+        }
+        SolitaireEngine::Utils later;
+        std::vector<int> drawn;
+        for (int i = 0; i < 8; ++i) {
+            drawn.push_back(later.Next(1000000));
+        }
+        SolitaireEngine::Utils::ClearSeed();
+        return drawn;
+    };
+    EXPECT_EQ(draws(true), draws(false));
+}
+
 TEST(DealRatings, TheFileLiesBesideItsResource) {
     EXPECT_EQ(DealRatings::NameFor("deals/draw1.txt"), "deals/draw1.ratings");
     EXPECT_EQ(DealRatings::NameFor("deals.v2/draw3"), "deals.v2/draw3.ratings");
