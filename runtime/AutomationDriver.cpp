@@ -6,6 +6,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/HeadlessBackend.h"
 #include "runtime/IPointerRelay.h"
+#include "runtime/PictureCache.h"
 #include "runtime/Random.h"
 #include "runtime/Redraw.h"
 #include "runtime/SceneManager.h"
@@ -665,10 +666,12 @@ int AutomationDriver::Main(int argc, char** argv, const Game& game)
             backend = std::make_unique<HeadlessBackend>(options->window);
         } else {
             // A window of the size asked for opens as asked; otherwise where the player left it.
-            backend = std::make_unique<SdlBackend>(
+            auto window = std::make_unique<SdlBackend>(
                 game.title, options->window, true,
                 options->windowGiven ? std::filesystem::path()
                                      : platform::DataFolder::Path() / WindowGeometry::FILE_NAME);
+            window->CacheSlowPictures(PictureCache::DefaultFolder());
+            backend = std::move(window);
         }
         Engine engine(std::move(backend));
         // Without a font no text shows at all: better not to start.

@@ -2,6 +2,7 @@
 
 #include "runtime/DamageRenderer.h"
 #include "runtime/Engine.h"
+#include "runtime/PictureCache.h"
 #include "runtime/Redraw.h"
 #include "runtime/SdlRenderTarget.h"
 #include "runtime/SdlRendererChoice.h"
@@ -444,6 +445,11 @@ void SdlBackend::Wake()
 void SdlBackend::Minimize()
 {
     SDL_MinimizeWindow(window_);
+}
+
+void SdlBackend::CacheSlowPictures(const std::filesystem::path& folder)
+{
+    target_->CacheSlowPictures(std::make_shared<PictureCache>(folder));
 }
 
 void SdlBackend::StartTextInput()

@@ -46,6 +46,8 @@ public:
     void Minimize() override;
     void SetHandCursor(bool hand) override;
     void StartTextInput() override;
+    // Keeps the pictures that are slow to rasterise in `folder` for later runs (PictureCache).
+    void CacheSlowPictures(const std::filesystem::path& folder);
     void StopTextInput() override;
 
     static constexpr Color CLEAR_COLOR{0, 0, 0, 1};

@@ -4,6 +4,7 @@
 #include "runtime/Engine.h"
 #include "runtime/FontCache.h"
 #include "runtime/SdlRendererChoice.h"
+#include "runtime/PictureCache.h"
 #include "runtime/Sprite.h"
 #include "runtime/Text.h"
 
@@ -12,6 +13,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace rt {
@@ -23,6 +25,8 @@ constexpr int SVG_STEPS_PER_OCTAVE = 8;
 // Pictures scaled once to the size they are drawn at (software renderer): the cards of a table and a few sizes of
 // an animation.
 constexpr std::size_t SCALED_CACHE_LIMIT = 768;
+// Rasterising longer than this is worth a file in the picture cache (a table background; cards take far less).
+constexpr double SLOW_PICTURE_SECONDS = 0.008;
 
 SDL_Color ToSdl(Color c)
 {
@@ -224,11 +228,17 @@ SDL_Texture* SdlRenderTarget::SpriteTexture(const Sprite& sprite, int width, int
                                                      SDL_PIXELFORMAT_RGBA32);
     } else {
         const std::string path = AssetLocator::Resolve(sprite.Path());
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        surface = svg && pictureCache_ ? pictureCache_->Load(path, width, height) : nullptr;
+        SDL_RWops* file = surface == nullptr ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;
         if (file != nullptr) {
+            const auto begun = std::chrono::steady_clock::now();
             surface = svg ? IMG_LoadSizedSVG_RW(file, width, height) : IMG_Load_RW(file, 0);
             SDL_RWclose(file);
             ++picturesMade_;
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+            if (surface != nullptr && svg && pictureCache_ && took.count() >= SLOW_PICTURE_SECONDS) {
+                pictureCache_->Store(path, width, height, *surface);
+            }
         }
         if (surface == nullptr) {
             if (!reported_[path] && Engine::HasCurrent()) {

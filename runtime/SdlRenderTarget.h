@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace rt {
+
+class PictureCache;
 
 // Draws into an SDL renderer (a window's GPU renderer or a software renderer on a surface). Sprites are
 // rendered once per drawn pixel size (SVG at exactly that size) and kept; texts are rendered with SDL_ttf and
@@ -39,6 +42,8 @@ public:
     std::size_t CachedTextures() const { return sprites_.size() + texts_.size(); }
     // Picture files read and rasterised so far by every target of the process (start-up work shows here).
     static std::size_t PicturesMade() { return picturesMade_; }
+    // Pictures that take long to rasterise are kept in `cache` and read back from it on later runs.
+    void CacheSlowPictures(std::shared_ptr<PictureCache> cache) { pictureCache_ = std::move(cache); }
     // Installs the SDL_ttf text measurer used by layouts.
     static void InstallTextMeasurer();
 
@@ -66,6 +71,7 @@ private:
     std::vector<Rect> clips_;
     std::map<std::string, bool> reported_;
     static inline std::atomic<std::size_t> picturesMade_{0};
+    std::shared_ptr<PictureCache> pictureCache_;
 };
 
 } // namespace rt
