@@ -474,6 +474,8 @@ void Engine::RunFor(double seconds)
     double last = start;
     bool sleptIdle = false;
     double plannedWake = start;
+    // The time that the current run of frames that changed nothing has stepped through.
+    double idleTime = 0;
     while (!quitRequested_ && last - start < seconds) {
         const int rate = Time::TargetFrameRate();
         const double frame = rate > 0 ? 1.0 / rate : 1.0 / 60.0;
@@ -491,7 +493,11 @@ void Engine::RunFor(double seconds)
         last = now;
         double wake = now + frame;
         sleptIdle = false;
-        if (idle_) {
+        idleTime = idle_ ? idleTime + elapsed : 0.0;
+        // A frame between two fixed steps changes nothing while a fixed-step animation (the win dance) runs: the
+        // loop sleeps only once nothing has changed for a whole fixed step.
+        const double fixedStep = Time::TimeScale() > 0 ? Time::FixedDeltaTime() / Time::TimeScale() : 0.0;
+        if (idle_ && idleTime >= fixedStep) {
             // Nothing was drawn and no input came: sleep until an event, a routine's or a delayed destruction's
             // time, a frame asked for, or at most IDLE_FRAME_SECONDS for code that watches time in Update.
             double due = std::min(IDLE_FRAME_SECONDS, routines_.SecondsUntilDue());

@@ -55,6 +55,15 @@ private:
     int frames_ = 0;
 };
 
+// Moves in fixed updates, as the win dance does: a frame that falls between two fixed steps changes nothing.
+class FixedPulse : public Component {
+public:
+    void FixedUpdate() override { gameObject->GetComponent<Image>()->SetColor({0, 0, 0, ++steps_ % 2 == 0 ? 1.0f : 0.5f}); }
+
+private:
+    int steps_ = 0;
+};
+
 class IdleLoopTest : public RuntimeFixture {
 protected:
     static constexpr double FRAME = 1.0 / 60;
@@ -72,7 +81,8 @@ TEST_F(IdleLoopTest, AnIdleSceneRunsAFewFramesASecondAndDrawsNone)
     engine->RunFor(0.5);
     const int presented = headless->PresentedFrames();
     const std::int64_t frames = FramesOver(3.0);
-    EXPECT_LE(frames, static_cast<std::int64_t>(3.0 / Engine::IDLE_FRAME_SECONDS) + 2);
+    // Beside the sleeps, the run's first frame and the frames of a fixed step's time before the first sleep.
+    EXPECT_LE(frames, static_cast<std::int64_t>(3.0 / Engine::IDLE_FRAME_SECONDS) + 3);
     EXPECT_EQ(headless->PresentedFrames(), presented);
 }
 
@@ -83,6 +93,16 @@ TEST_F(IdleLoopTest, AnAnimationKeepsEveryFrame)
     const int presented = headless->PresentedFrames();
     EXPECT_GE(FramesOver(1.0), 59);
     EXPECT_GE(headless->PresentedFrames() - presented, 59);
+}
+
+// The frame without a fixed step between two that have one is no reason to sleep: every fixed step is shown.
+TEST_F(IdleLoopTest, AnAnimationInFixedUpdatesIsShownAtEveryStep)
+{
+    MakeImage("Dancing", MakeCanvas(), {100, 100}, {50, 50})->AddComponent<FixedPulse>();
+    engine->RunFor(0.5);
+    const int presented = headless->PresentedFrames();
+    engine->RunFor(1.0);
+    EXPECT_GE(headless->PresentedFrames() - presented, static_cast<int>(1.0 / Time::FixedDeltaTime()) - 2);
 }
 
 TEST_F(IdleLoopTest, ARoutineWaitAndAnAskedForFrameWakeTheSleepOnTime)
