@@ -3,8 +3,8 @@
 #include "runtime/AssetLocator.h"
 #include "runtime/Engine.h"
 #include "runtime/FontCache.h"
-#include "runtime/SdlRendererChoice.h"
 #include "runtime/PictureCache.h"
+#include "runtime/SdlRendererChoice.h"
 #include "runtime/Sprite.h"
 #include "runtime/Text.h"
 
