@@ -9,7 +9,6 @@ namespace {
 constexpr int DOWN_SHIFT = 22;
 constexpr int LEN_SHIFT = 18;
 constexpr int TOP_SHIFT = 12;
-constexpr std::uint32_t BITS_MASK = 0xFFF;
 
 std::uint32_t ColumnCode(const SolverState& state, int column) {
     std::uint32_t code = static_cast<std::uint32_t>(state.down[column]) << DOWN_SHIFT;
