@@ -5,6 +5,7 @@
 #include "engine/Logic.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -15,10 +16,8 @@ using State = ContractCommand::State;
 
 namespace {
 
-// Costs in tenths of a card move: a solution is measured first by its card moves, then by its stock turns.
+// Costs in tenths of a card move; stock turns and turn-overs cost what the options say.
 constexpr int MOVE_COST = 10;
-constexpr int SHIFT_COST = 1;
-constexpr int RECYCLE_COST = 30;
 // Weight of a face-down card in the estimate of the remaining work.
 constexpr int DOWN_COST = 10;
 // Weights of the estimate, in tenths: the first search leans on it for speed, the later ones less.
@@ -36,10 +35,6 @@ constexpr std::size_t CHECKPOINT_SHARE = 8;
 constexpr std::size_t FIRST_BUDGET_SHARE = 64;
 constexpr std::size_t MIN_FIRST_BYTES = std::size_t{256} << 10;
 constexpr std::size_t BUDGET_GROWTH = 8;
-
-bool FitsOnColumnCard(int card, int top) {
-    return Deal::Rank(top) == Deal::Rank(card) + 1 && Deal::IsRed(top) != Deal::IsRed(card);
-}
 
 } // namespace
 
@@ -96,6 +91,14 @@ Solver::Solver(const TablePosition& position, SolverOptions options) : options(o
     }
 }
 
+int Solver::DeckPosition(const SolverState& state, int index) {
+    std::uint32_t rest = state.stock;
+    for (int i = 0; i < index; ++i) {
+        rest &= rest - 1;
+    }
+    return std::countr_zero(rest);
+}
+
 int Solver::DeckCards(const SolverState& state, std::uint8_t* codes, std::uint8_t* positions) const {
     int count = 0;
     for (int position = 0; position < Deal::STOCK_COUNT; ++position) {
@@ -142,9 +145,16 @@ int Solver::ReachDeck(SolverState& state, int position, Commands* out) const {
     if (state.waste == target) {
         return 0;
     }
-    const int count = DeckCards(state, nullptr, nullptr);
+    const int count = std::popcount(state.stock);
     int cost = 0;
     auto shiftTo = [&](int goal) {
+        if (!out && state.waste < goal) {
+            // The same turns at once: each shows `draw` more cards, the last one what is left.
+            int turns = (goal - state.waste + options.draw - 1) / options.draw;
+            state.waste = static_cast<std::uint8_t>(std::min(state.waste + turns * options.draw, count));
+            cost += turns * costs.shift;
+            return;
+        }
         while (state.waste < goal) {
             int step = std::min(options.draw, count - state.waste);
             if (out) {
@@ -156,7 +166,7 @@ int Solver::ReachDeck(SolverState& state, int position, Commands* out) const {
                 }
             }
             state.waste = static_cast<std::uint8_t>(state.waste + step);
-            cost += SHIFT_COST;
+            cost += costs.shift;
         }
     };
     int forward = state.waste;
@@ -170,7 +180,7 @@ int Solver::ReachDeck(SolverState& state, int position, Commands* out) const {
         }
         state.waste = 0;
         ++state.recycles;
-        cost += RECYCLE_COST;
+        cost += costs.recycle;
     }
     shiftTo(target);
     return cost;
@@ -204,13 +214,11 @@ int Solver::Play(SolverState& state, const SolverMove& move, Commands* out) cons
     case SolverMove::Kind::DeckToFoundation:
     case SolverMove::Kind::DeckToColumn: {
         cost += ReachDeck(state, move.from, out);
-        std::uint8_t codes[Deal::STOCK_COUNT];
-        std::uint8_t positions[Deal::STOCK_COUNT];
-        DeckCards(state, codes, positions);
-        int card = codes[move.from];
+        const int position = DeckPosition(state, move.from);
+        const int card = deal.cards[static_cast<std::size_t>(Deal::STOCK_START + position)];
         bool toFoundation = move.kind == SolverMove::Kind::DeckToFoundation;
         emitMove(card, toFoundation ? FoundationTarget(state, Deal::Suit(card)) : ColumnTarget(state, move.to));
-        state.stock &= ~(1u << positions[move.from]);
+        state.stock &= ~(1u << position);
         state.waste = move.from;
         if (toFoundation) {
             ++state.foundation[Deal::Suit(card)];
@@ -260,9 +268,8 @@ int Solver::AutoPlay(SolverState& state, Commands* out) const {
             }
         }
         if (state.waste > 0) {
-            std::uint8_t codes[Deal::STOCK_COUNT];
-            DeckCards(state, codes, nullptr);
-            if (IsSafe(state, codes[state.waste - 1])) {
+            const int top = deal.cards[static_cast<std::size_t>(Deal::STOCK_START + DeckPosition(state, state.waste - 1))];
+            if (IsSafe(state, top)) {
                 auto position = static_cast<std::uint8_t>(state.waste - 1);
                 cost += Play(state, {SolverMove::Kind::DeckToFoundation, position, 0, 0}, out);
                 played = true;
@@ -283,6 +290,17 @@ void Solver::Generate(const SolverState& state, std::vector<SolverMove>& moves) 
             break;
         }
     }
+    // The columns whose top takes each card: one rank lower, the other colour.
+    std::array<std::uint8_t, Deal::CARD_COUNT> takenBy{};
+    for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
+        int top = state.Top(column);
+        if (top != SolverState::NO_CARD && Deal::Rank(top) > 1) {
+            int suit = Deal::IsRed(top) ? 2 : 0;
+            int rank = Deal::Rank(top) - 1;
+            takenBy[static_cast<std::size_t>(suit * 13 + rank - 1)] |= static_cast<std::uint8_t>(1u << column);
+            takenBy[static_cast<std::size_t>((suit + 1) * 13 + rank - 1)] |= static_cast<std::uint8_t>(1u << column);
+        }
+    }
     // Columns that a card may join: a matching top, or the first empty column for a King.
     auto forEachTarget = [&](int card, int skip, auto add) {
         if (Deal::Rank(card) == 13) {
@@ -291,10 +309,9 @@ void Solver::Generate(const SolverState& state, std::vector<SolverMove>& moves) 
             }
             return;
         }
-        for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
-            if (column != skip && state.len[column] > 0 && FitsOnColumnCard(card, state.Top(column))) {
-                add(column);
-            }
+        for (unsigned columns = takenBy[static_cast<std::size_t>(card)] & ~(1u << (skip & 7)); columns != 0;
+             columns &= columns - 1) {
+            add(std::countr_zero(columns));
         }
     };
 
@@ -696,6 +713,7 @@ SolveOutcome Solver::Solve(std::stop_token stop) {
         return outcome;
     };
 
+    costs = {options.shiftCost, options.recycleCost};
     Search first = Run(FIRST_WEIGHT, 0, deadline, options.maxNodes, stop);
     outcome.nodes = first.nodes;
     outcome.firstNodes = first.nodes;
@@ -705,11 +723,14 @@ SolveOutcome Solver::Solve(std::stop_token stop) {
     }
     std::vector<SolverMove> line = first.line;
     if (options.shorten) {
+        // The shorter lines are measured by the shortening's own costs.
+        costs = {options.shortenShiftCost, options.shortenRecycleCost};
         line = CutDetours(line, stop);
         int best = LineCost(line);
         // A tighter search within a bounded share of the budget, each round aiming below the best so far.
         for (int weight : SHORTENING_WEIGHTS) {
-            std::size_t nodeBudget = std::clamp<std::size_t>(first.nodes * 10, 30000, options.maxNodes / 2);
+            std::size_t nodeBudget = std::clamp<std::size_t>(first.nodes * options.shortenNodesPerFirst,
+                                                             options.shortenMinNodes, options.maxNodes / 2);
             Clock::time_point until = deadline;
             if (!options.deterministic) {
                 auto elapsed = Clock::now() - begin;

@@ -62,6 +62,8 @@ private:
     std::vector<SolverMove> CutDetours(std::vector<SolverMove> line, const std::stop_token& stop) const;
 
     int DeckCards(const SolverState& state, std::uint8_t* codes, std::uint8_t* positions) const;
+    // The stock position of the index-th card still in the deck.
+    static int DeckPosition(const SolverState& state, int index);
     int ReachDeck(SolverState& state, int position, Commands* out) const;
     void TurnUncovered(SolverState& state, int column, Commands* out) const;
     int FoundationTarget(const SolverState& state, int suit) const;
@@ -74,6 +76,12 @@ private:
     // from stock position 0 on.
     Deal deal;
     SolverState start;
+    // What the search running now pays for a stock turn and a turn-over, in tenths of a card move.
+    struct Costs {
+        int shift = 1;
+        int recycle = 30;
+    };
+    Costs costs;
     std::array<int, Deal::CARD_COUNT> ids{};
     SolverOptions options;
 };

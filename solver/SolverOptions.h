@@ -13,6 +13,29 @@ struct SolverOptions {
     std::size_t maxBytes = std::size_t{64} << 20; // storage one search reserves at most
     bool shorten = true;    // spend part of the budget on a shorter solution
     bool deterministic = false; // bound the shortening by nodes only, so results never depend on timing
+    // What a line pays, in tenths of a card move, for one stock turn and one turn-over of the waste:
+    // in the first search, and in the shortening, which keeps the line that costs least by its own.
+    int shiftCost = 1;
+    int recycleCost = 30;
+    int shortenShiftCost = 1;
+    int shortenRecycleCost = 30;
+    // Nodes of each shortening search: this many per node of the first search, at least the minimum.
+    std::size_t shortenNodesPerFirst = 10;
+    std::size_t shortenMinNodes = 30000;
+
+    // The options for play and for measuring: the fastest search to the shortest solutions. The first
+    // search keeps the costly turn-overs, which decide the most deals; the shortening counts card moves
+    // almost alone, which finds shorter lines. The deal generator keeps the defaults above, which the
+    // shipped deals were made with.
+    static SolverOptions ForPlay(int draw) {
+        SolverOptions options;
+        options.draw = draw;
+        options.shortenNodesPerFirst = 3;
+        options.shortenMinNodes = 5000;
+        options.shortenShiftCost = 0;
+        options.shortenRecycleCost = 5;
+        return options;
+    }
 };
 
 } // namespace SolitaireSolver

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 using namespace SolitaireSolver;
@@ -97,6 +98,30 @@ TEST(Solver, ShorteningDoesNotLengthenTheFirstSolution) {
     ASSERT_EQ(first.result, SolveResult::Solved);
     ASSERT_EQ(shortened.result, SolveResult::Solved);
     EXPECT_LE(shortened.cardMoves, first.cardMoves);
+}
+
+// The options for play shorten by card moves, with turn-overs almost free: on the fixtures their
+// solutions replay, within the turn-overs allowed, and are no longer than the first one found.
+TEST(Solver, TheOptionsForPlayShortenTheFirstSolution) {
+    struct Case {
+        int draw;
+        int shuffle;
+    };
+    for (Case c : {Case{1, 9}, Case{1, 10}, Case{3, 2}, Case{3, 5}, Case{3, 9}}) {
+        SCOPED_TRACE("draw " + std::to_string(c.draw) + " shuffle " + std::to_string(c.shuffle));
+        SolverOptions options = SolverOptions::ForPlay(c.draw);
+        options.maxRecycles = 2;
+        options.deterministic = true;
+        options.budgetMs = INT_MAX;
+        SolveOutcome play = Solver(DealFixture::Shuffle(c.shuffle), options).Solve();
+        ASSERT_EQ(play.result, SolveResult::Solved);
+        Verdict verdict = SolutionVerifier::Verify(DealFixture::Cards(DealFixture::Shuffle(c.shuffle)), play.commands, c.draw);
+        EXPECT_TRUE(verdict.isWon) << verdict.error;
+        EXPECT_LE(play.recycles, 2);
+        options.shorten = false;
+        SolveOutcome first = Solver(DealFixture::Shuffle(c.shuffle), options).Solve();
+        EXPECT_LE(play.cardMoves, first.cardMoves);
+    }
 }
 
 TEST(Solver, ReportsLostDealsAndEachWayOfStoppingUndecided) {

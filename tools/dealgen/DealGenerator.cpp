@@ -27,6 +27,7 @@ constexpr int BATCH_PER_JOB = 16;
 } // namespace
 
 SolverOptions DealGenerator::SolverFor(int draw, int maxRecycles) {
+    // The default costs and shortening budgets: the shipped deals were made with them.
     SolverOptions options;
     options.draw = draw;
     options.maxRecycles = maxRecycles;

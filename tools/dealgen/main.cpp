@@ -176,8 +176,7 @@ int Rate(const Arguments& arguments) {
 }
 
 int Solve(const Arguments& arguments) {
-    SolverOptions options;
-    options.draw = arguments.Draw();
+    SolverOptions options = SolverOptions::ForPlay(arguments.Draw());
     options.budgetMs = static_cast<int>(arguments.Number("budget-ms", 10000));
     options.maxRecycles = static_cast<int>(arguments.Number("max-recycles", 1000));
     options.shorten = arguments.Number("shorten", 1) != 0;
