@@ -223,6 +223,7 @@ void Engine::DestroyNow(Component* component)
     if (it != list.end()) {
         list.erase(it);
     }
+    component->gameObject->partsKnown_ = false;
     Redraw::Request();
 }
 
@@ -553,8 +554,9 @@ void DrawSubtree(GameObject& object, const Matrix2D& parentWorld, float parentAl
         return;
     }
     const Matrix2D world = parentWorld * object.Transform().LocalMatrix();
+    const GameObject::DrawParts& parts = object.Parts();
     float alpha = parentAlpha;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    for (const CanvasGroup* group : parts.groups) {
         if (group->Enabled()) {
             alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
         }
@@ -562,14 +564,13 @@ void DrawSubtree(GameObject& object, const Matrix2D& parentWorld, float parentAl
     if (alpha <= 0.0f) {
         return;
     }
-    const RectMask2D* mask = object.GetComponent<RectMask2D>();
-    const bool clips = mask != nullptr && mask->Enabled();
+    const bool clips = parts.mask != nullptr && parts.mask->Enabled();
     if (clips) {
         target.PushClip(object.Transform().WorldRect());
     }
     const DrawContext context{world, alpha};
-    for (const auto& c : object.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic != nullptr && graphic->Enabled()) {
+    for (Graphic* graphic : parts.graphics) {
+        if (graphic->Enabled()) {
             graphic->Draw(target, context);
         }
     }

@@ -73,7 +73,7 @@ GameObject* ExecuteHierarchy(GameObject* start, F&& call)
 
 bool BlocksTouches(const GameObject& object)
 {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    for (const CanvasGroup* group : object.Parts().groups) {
         if (group->Enabled() && !group->BlocksRaycasts()) {
             return true;
         }
@@ -81,24 +81,34 @@ bool BlocksTouches(const GameObject& object)
     return false;
 }
 
-void RaycastSubtree(GameObject& object, Vector2 screen, GameObject*& hit)
+// World transforms are carried down the walk, as drawing does, rather than rebuilt from the root per graphic.
+void RaycastSubtree(GameObject& object, const Matrix2D& parentWorld, Vector2 screen, GameObject*& hit)
 {
     if (!object.ActiveSelf() || object.IsDestroying() || BlocksTouches(object)) {
         return;
     }
-    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask != nullptr && mask->Enabled()) {
+    const GameObject::DrawParts& parts = object.Parts();
+    if (parts.mask != nullptr && parts.mask->Enabled()) {
         if (!object.Transform().WorldRect().Contains(screen)) {
             return;
         }
     }
-    for (const auto& c : object.Components()) {
-        if (const auto* g = dynamic_cast<const Graphic*>(c.get());
-            g != nullptr && g->Enabled() && g->RaycastTarget() && g->ContainsScreenPoint(screen)) {
-            hit = &object;
+    const Matrix2D world = parentWorld * object.Transform().LocalMatrix();
+    bool inverted = false;
+    Vector2 local;
+    for (const Graphic* g : parts.graphics) {
+        if (g->Enabled() && g->RaycastTarget()) {
+            if (!inverted) {
+                local = world.Inverse().Apply(screen);
+                inverted = true;
+            }
+            if (object.Transform().GetRect().Contains(local)) {
+                hit = &object;
+            }
         }
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
-        RaycastSubtree(*object.Child(i), screen, hit);
+        RaycastSubtree(*object.Child(i), world, screen, hit);
     }
 }
 
@@ -108,7 +118,7 @@ GameObject* EventSystem::Raycast(Vector2 screen) const
 {
     GameObject* hit = nullptr;
     for (Canvas* canvas : Canvas::SortedRootCanvases()) {
-        RaycastSubtree(*canvas->gameObject, screen, hit);
+        RaycastSubtree(*canvas->gameObject, Matrix2D::Identity(), screen, hit);
     }
     return hit;
 }

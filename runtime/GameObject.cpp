@@ -1,6 +1,9 @@
 #include "runtime/GameObject.h"
 
+#include "runtime/CanvasGroup.h"
 #include "runtime/Component.h"
+#include "runtime/Graphic.h"
+#include "runtime/RectMask2D.h"
 #include "runtime/Engine.h"
 #include "runtime/Redraw.h"
 
@@ -268,11 +271,30 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
 {
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    partsKnown_ = false;
     Redraw::Request();
     Engine::Current().Register(raw);
     if (ActiveInHierarchy()) {
         Engine::Current().Activate(raw);
     }
+}
+
+const GameObject::DrawParts& GameObject::Parts() const
+{
+    if (!partsKnown_) {
+        parts_ = {};
+        for (const auto& c : components_) {
+            if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+                parts_.graphics.push_back(graphic);
+            } else if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+                parts_.groups.push_back(group);
+            } else if (const auto* mask = dynamic_cast<const RectMask2D*>(c.get()); mask != nullptr && parts_.mask == nullptr) {
+                parts_.mask = mask;
+            }
+        }
+        partsKnown_ = true;
+    }
+    return parts_;
 }
 
 bool GameObject::IsRemoved(const Component* component)

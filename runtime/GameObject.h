@@ -13,7 +13,10 @@
 
 namespace rt {
 
+class CanvasGroup;
 class Component;
+class Graphic;
+class RectMask2D;
 
 // A scene object: a name, an active flag, a place in the hierarchy (sibling order is draw order), a rectangle
 // transform and its components. Objects are owned by their parent, or by the scene when they are roots.
@@ -138,6 +141,15 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // The components that the drawing and hit-testing passes look at on every object and frame, sorted out once
+    // per change of the list rather than by a cast per component each time.
+    struct DrawParts {
+        std::vector<Graphic*> graphics;
+        std::vector<const CanvasGroup*> groups;
+        const RectMask2D* mask = nullptr;
+    };
+    const DrawParts& Parts() const;
+
     // Moves on with every change of an active flag, a parent or a component's enabled flag: what is active
     // stays as it was while it stands still.
     static std::uint64_t ActivationVersion() { return activationVersion_; }
@@ -178,6 +190,8 @@ private:
     // ActiveInHierarchy's answer while the activation version is `activeVersion_`: the frame loop asks it of
     // every component several times a frame.
     mutable bool activeInHierarchy_ = false;
+    mutable DrawParts parts_;
+    mutable bool partsKnown_ = false;
     mutable std::uint64_t activeVersion_ = 0;
     bool destroying_ = false;
     bool keepOnLoad_ = false;

@@ -152,8 +152,14 @@ void RectTransform::SetSize(Vector2 size)
 
 Rect RectTransform::GetRect() const
 {
-    const Vector2 size = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    // Every setter of what a rectangle depends on requests a redraw, and a new parent moves the activation on.
+    if (rectRedraw_ != Redraw::Version() || rectActivation_ != GameObject::ActivationVersion()) {
+        const Vector2 size = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+        rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+        rectRedraw_ = Redraw::Version();
+        rectActivation_ = GameObject::ActivationVersion();
+    }
+    return rect_;
 }
 
 Matrix2D RectTransform::LocalMatrix() const

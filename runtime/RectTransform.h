@@ -6,6 +6,7 @@
 #include "runtime/Vector3.h"
 
 #include <array>
+#include <cstdint>
 
 namespace rt {
 
@@ -75,6 +76,11 @@ private:
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
+    // GetRect's answer while nothing was changed or re-parented: a rectangle depends on every parent's, and the
+    // draw and hit passes ask it of every object each frame.
+    mutable Rect rect_;
+    mutable std::uint64_t rectRedraw_ = 0;
+    mutable std::uint64_t rectActivation_ = 0;
 };
 
 } // namespace rt

@@ -136,6 +136,7 @@ class RedrawAfterChangeTest : public RedrawAreaTest, public ::testing::WithParam
 public:
     using GameSession::Run;
     rt::HeadlessBackend& Screen() { return Backend(); }
+    void Win() { PlaySolutionByHand(); }
 };
 
 TEST_P(RedrawAfterChangeTest, TheKeptPictureMatchesAFullRedraw) {
@@ -162,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ISettingsLinks::Current().ChangeCardFace();
                },
                0.5f},
+        Change{"WinPopUpAndDance", PORTRAIT, [](RedrawAfterChangeTest& t) { t.Win(); }, 9.0f},
         Change{"UndoGlide", PORTRAIT, [](RedrawAfterChangeTest& t) { t.Run("tap \"Card id: -100\"\ntap ButtonUndo\n"); }, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
