@@ -23,6 +23,12 @@ PopUpManager* PopUps() {
     return PopUpManager::Instance();
 }
 
+// The deal's difficulty for the result windows, "" when its rating is not known.
+std::string DifficultyLine(const StageManager& manager) {
+    const int rating = DealDifficulty::Of(manager.DealDeckText());
+    return rating > 0 ? DifficultyText::Name(rating) + "  " + DifficultyText::Stars(rating) : "";
+}
+
 } // namespace
 
 void StagePopUps::Close() {
@@ -98,9 +104,7 @@ void StagePopUps::PopUpReturnToMenu(PopUpManager& popUps, bool isGameWin) {
     lines.emplace_back(std::to_string(logic.moves), TEXT_COLOR, false, std::to_string(stats.moves[type]),
                        TEXT_COLOR);
     // The deal's difficulty when its ratings are known; the window leaves the row out otherwise.
-    const int rating = DealDifficulty::Of(manager->DealDeckText());
-    lines.emplace_back(rating > 0 ? DifficultyText::Name(rating) + "  " + DifficultyText::Stars(rating) : "",
-                       TEXT_COLOR);
+    lines.emplace_back(DifficultyLine(*manager), TEXT_COLOR);
     popUps.ShowResult(std::nullopt, std::move(lines), isGameWin,
                       {{"New Game", NEW_GAME_BUTTON_COLOR, OnWinDealGame}});
 }
@@ -111,6 +115,10 @@ void StagePopUps::SpawnRecordTableCallback(PopUpManager& popUps, bool isGameWin)
     ResultTextLineData title("Total Score", TEXT_COLOR, true, StringsConvert::ConvertToComaFormat(score),
                              SCORE_COLOR);
     PopUpManager::Lines lines{{"", TEXT_COLOR}, {"Pleace check your network connection", TEXT_COLOR}};
+    // The window shows this one line: the day's deal is a prepared deal with its rating.
+    if (manager != nullptr) {
+        lines.emplace_back(DifficultyLine(*manager), TEXT_COLOR);
+    }
     popUps.ShowScroll(title, std::move(lines), isGameWin,
                       {{"Continue", CONTINUE_BUTTON_COLOR, OnReturnCalendarClose}});
 }

@@ -73,9 +73,20 @@ std::string DealRatings::Header(int deals, std::uint64_t checksum) {
 }
 
 std::uint64_t DealRatings::Checksum(std::string_view resourceText) {
+    // Eight bytes a step (little-endian words, then the bytes left over), so a 3 MB resource takes well under a
+    // millisecond when the game first shows a rating.
     std::uint64_t hash = FNV_OFFSET;
-    for (unsigned char c : resourceText) {
-        hash = (hash ^ c) * FNV_PRIME;
+    std::size_t at = 0;
+    for (; at + 8 <= resourceText.size(); at += 8) {
+        std::uint64_t word = 0;
+        for (int i = 7; i >= 0; --i) {
+            word = (word << 8) | static_cast<unsigned char>(resourceText[at + static_cast<std::size_t>(i)]);
+        }
+        hash = (hash ^ word) * FNV_PRIME;
+        hash ^= hash >> 32;
+    }
+    for (; at < resourceText.size(); ++at) {
+        hash = (hash ^ static_cast<unsigned char>(resourceText[at])) * FNV_PRIME;
     }
     return hash;
 }

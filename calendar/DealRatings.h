@@ -22,7 +22,7 @@ public:
 
     // The first line of a ratings file.
     static std::string Header(int deals, std::uint64_t checksum);
-    // FNV-1a (64 bits) of the resource text, byte for byte.
+    // A 64-bit FNV-1a-style checksum of the resource text, taken eight bytes at a time.
     static std::uint64_t Checksum(std::string_view resourceText);
     // The ratings file beside a resource: "deals/draw1.txt" gives "deals/draw1.ratings".
     static std::string NameFor(const std::string& resourceName);

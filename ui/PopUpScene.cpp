@@ -178,6 +178,9 @@ rt::GameObject* ScrollWindow(rt::GameObject* parent) {
     screen->winLogoObj = logo;
     screen->dateText = WindowParts::Label("DailyDate", panel, "", 84, L::TITLE_COLOR, {L::SCROLL_PANEL.x - 80, 120},
                                           {0, -130}, rt::TextAnchor::MiddleCenter, rt::Font::Bold());
+    screen->difficultyText = WindowParts::Label("DailyDifficulty", panel, "", L::VALUE_SIZE, L::SOFT_COLOR,
+                                                {L::SCROLL_PANEL.x - 80, 80}, {0, -250}, rt::TextAnchor::MiddleCenter,
+                                                rt::Font::Bold());
     screen->buttonPref = WindowParts::ResultButtonPrefab();
     screen->buttonsRT = WindowParts::ButtonRow("ScrollButtons", panel, 70);
     return window;

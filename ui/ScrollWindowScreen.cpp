@@ -37,6 +37,9 @@ void ScrollWindowScreen::Build() {
     if (dateText != nullptr) {
         dateText->SetText(DateText(settings.calendarGameMonth, settings.calendarGameDay));
     }
+    if (difficultyText != nullptr) {
+        difficultyText->SetText(listData.size() > DIFFICULTY_LINE ? listData[DIFFICULTY_LINE].Text1() : "");
+    }
     if (isWin) {
         IWindowLinks::Current().SaveMedalCurrentMonth();
     }

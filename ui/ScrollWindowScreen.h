@@ -15,14 +15,17 @@ class Text;
 } // namespace rt
 
 // The result window of a daily challenge: the win logo, the challenge's date and the button back to the
-// calendar. Its title and lines are kept but not shown.
+// calendar. Its title and lines are kept but not shown, but for a third line that gives the deal's difficulty.
 class ScrollWindowScreen : public rt::Component {
 public:
     static constexpr const char* BUTTON_PREFIX = "Scroll ";
+    static constexpr std::size_t DIFFICULTY_LINE = 2;
 
     rt::GameObject* mainWindowRT = nullptr;
     rt::GameObject* winLogoObj = nullptr;
     rt::Text* dateText = nullptr;
+    // Under the date; empty when the deal's rating is not known.
+    rt::Text* difficultyText = nullptr;
     rt::Prefab linePref;
     rt::Prefab buttonPref;
     rt::GameObject* buttonsRT = nullptr;

@@ -1,5 +1,6 @@
 #include "calendar/DealRatings.h"
 #include "game/StageManager.h"
+#include "persistence/GameSettings.h"
 #include "tests/e2e/GameSession.h"
 #include "ui/DifficultyText.h"
 
@@ -40,6 +41,27 @@ TEST_F(DifficultyResultTest, TheResultOfAWonWinningDealShowsItsDifficulty) {
 
     Run("tap \"Result New Game\"\nwait 3\n");
     EXPECT_EQ(ratings->OfDeck(Deal()[0]), 4);
+}
+
+// A won daily challenge: its window names the difficulty of the day's prepared deal under the date.
+TEST_F(DifficultyResultTest, TheResultOfAWonDailyChallengeShowsItsDealsDifficulty) {
+    StartDealtGame();
+    GameSettings& settings = GameSettings::Instance();
+    settings.isCalendarGame = true;
+    settings.calendarGameDay = 12;
+    settings.calendarGameMonth = 3;
+    settings.calendarGameYear = 2026;
+    const auto ratings = DealRatings::Parse(Read("assets/deals/draw3.ratings"), Read("assets/deals/draw3.txt"));
+    ASSERT_TRUE(ratings.has_value());
+    const int rating = ratings->OfDeck(Deal()[0]);
+    ASSERT_GT(rating, 0);
+    PlaySolutionByHand();
+    ASSERT_TRUE(Stage().managerLogic->isGameWin) << Moves();
+    Wait(6);
+    Run("tap TriggerFull\nwait 1\n");
+    Shot("daily-result-difficulty");
+    ASSERT_NE(Find("Scroll Continue"), nullptr);
+    EXPECT_EQ(TextOf("DailyDifficulty"), DifficultyText::Name(rating) + "  " + DifficultyText::Stars(rating));
 }
 
 } // namespace
