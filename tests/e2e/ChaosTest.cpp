@@ -42,7 +42,8 @@ constexpr int KILL_CHILD_TIMEOUT_MS = 60000;
 constexpr int MAX_KILL_DELAY_MS = 250;
 
 // The whole game driven by a monkey: random taps and drags anywhere, stock taps, moves, undo, hints, new deals,
-// restarts, turns of the screen, the back key, focus changes, and input in the same frame as a deal. After every
+// restarts, turns of the screen, the back key, focus changes, closing a full-screen ad, and input in the same frame
+// as a deal. After every
 // step, once the table has settled, the board and the rules engine must hold the same 52 cards, and nothing may
 // have escaped the frame loop (an exception fails the test where it happens).
 class ChaosTest : public GameSession {
@@ -85,7 +86,7 @@ protected:
     // One random action; answers its name for the failure messages.
     std::string Step() {
         static const char* const menuItems[] = {"MenuRandomShuffle", "MenuWinningDeal", "MenuRestartThisGame"};
-        switch (Pick(14)) {
+        switch (Pick(15)) {
         case 0: {
             const rt::Vector2 p = RandomPoint();
             TryRun("tapat " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n");
@@ -151,6 +152,10 @@ protected:
         case 12:
             TryRun("tap ButtonSolution\nwait 1\n");
             return "solution";
+        case 13:
+            // A full-screen ad covers the whole game until it is closed, as a person would close it.
+            TryRun("tap HouseAdClose\nwait 0.5\n");
+            return "close ad";
         default:
             engine->StepFrames(Pick(40));
             return "wait";
