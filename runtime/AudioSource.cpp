@@ -16,6 +16,8 @@ void AudioSource::Awake()
 void AudioSource::Play()
 {
     if (clip && channel_ >= 0) {
+        // Again on each play: the mixer may have changed since Awake (the window's device opens late).
+        platform::AudioMixer::Current().SetVolume(channel_, volume_);
         platform::AudioMixer::Current().Play(channel_, clip, loop);
     }
 }

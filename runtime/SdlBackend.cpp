@@ -143,12 +143,16 @@ SdlBackend::SdlBackend(const std::string& title, Vector2 windowSize, bool openAu
     painter_ = std::make_unique<DamageRenderer>(*target_);
     SdlRenderTarget::InstallTextMeasurer();
     if (openAudio) {
-        platform::AudioMixer::ReplaceCurrent(platform::AudioMixer::OpenDevice());
+        // On a worker thread, put in place by the frame that finds it ready: opening the device, or failing to,
+        // takes from a few to over a hundred milliseconds (SDL waits for its device watcher when none opens), and
+        // the first frame needs no sound.
+        audio_ = std::async(std::launch::async, &platform::AudioMixer::OpenDevice);
     }
 }
 
 SdlBackend::~SdlBackend()
 {
+    TakeAudio(true);
     if (!geometryFile_.empty() && window_ != nullptr) {
         WindowGeometry geometry;
         geometry.fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -216,8 +220,16 @@ void SdlBackend::Resize(Vector2 size)
     forceRedraw_ = true;
 }
 
+void SdlBackend::TakeAudio(bool wait)
+{
+    if (audio_.valid() && (wait || audio_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        platform::AudioMixer::HandOver(audio_.get());
+    }
+}
+
 void SdlBackend::PollEvents(std::vector<InputEvent>& events)
 {
+    TakeAudio(false);
     const float height = ScreenSize().y;
     const Vector2 size = ScreenSize();
     // Mouse positions come in window points; the canvas is laid out in drawable pixels.

@@ -2,8 +2,10 @@
 
 #include "runtime/Backend.h"
 #include "runtime/Color.h"
+#include "runtime/platform/AudioMixer.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -66,9 +68,12 @@ private:
     int presented_ = 0;
     std::filesystem::path geometryFile_;
     SDL_Cursor* handCursor_ = nullptr;
+    std::future<std::unique_ptr<platform::AudioMixer>> audio_;
     bool handShown_ = false;
 
     void ToggleFullScreen();
+    // Puts the audio device's mixer in place once it is open (or at once, waiting, with `wait`).
+    void TakeAudio(bool wait);
     // Draws what changed into the kept picture; false when nothing did.
     bool PaintFrame(Engine& engine);
     // Window points to drawable pixels: more than 1 on a high-density screen.

@@ -1,5 +1,6 @@
 #include "runtime/platform/AudioMixer.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -34,6 +35,12 @@ AudioMixer& AudioMixer::Current() {
 
 std::unique_ptr<AudioMixer> AudioMixer::ReplaceCurrent(std::unique_ptr<AudioMixer> mixer) {
     return CurrentSlot().Replace(std::move(mixer));
+}
+
+void AudioMixer::HandOver(std::unique_ptr<AudioMixer> mixer) {
+    if (!mixer) return;
+    mixer->nextChannel = std::max(mixer->nextChannel, Current().nextChannel);
+    ReplaceCurrent(std::move(mixer));
 }
 
 } // namespace rt::platform

@@ -29,6 +29,9 @@ public:
     // The process-wide mixer: the silent one until a backend puts another in place.
     static AudioMixer& Current();
     static std::unique_ptr<AudioMixer> ReplaceCurrent(std::unique_ptr<AudioMixer> mixer);
+    // Puts `mixer` in the current one's place as its continuation: the channels that sources opened on the old
+    // one keep their numbers (a window opens its audio device while the game is already running).
+    static void HandOver(std::unique_ptr<AudioMixer> mixer);
 
 private:
     int nextChannel = 0;
