@@ -19,12 +19,14 @@
 #include "runtime/platform/SilentAudioMixer.h"
 #include "services/ads/ManagerAds.h"
 #include "services/adsdk/AdSdk.h"
+#include "stats/StatsSettings.h"
 #include "view/board/CardItem.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 using SolitaireEngine::ContractCommand;
@@ -84,6 +86,12 @@ void GameSession::StartGame() {
     storeReplaced = true;
     ManagerSave::Unload();
     GameSettings::SetInstance(nullptr);
+    // The game reads its statistics once a process; a start after an earlier one in this process reads them anew.
+    try {
+        StatsSettings::Instance().Load();
+    } catch (const std::runtime_error&) {
+        // None yet: the first start reads them.
+    }
     rt::Random::Seed(SEED);
     // The rules engine draws the deals: each start of a test gets a deal of its own, the same on every run, so a
     // play that needs a move of some kind is not left to chance.
