@@ -31,6 +31,7 @@ void PopUpAnimator::Show(rt::GameObject* origin, Direction direction, std::funct
         isAnimating = true;
         isForvard = true;
     }
+    UpdateTouchShield();
 }
 
 bool PopUpAnimator::IsPresentWindowInPopUp(const rt::GameObject* origin) const {
@@ -62,6 +63,7 @@ void PopUpAnimator::CloseLastWindow() {
     animationTime = 0.0f;
     isAnimating = true;
     isForvard = false;
+    UpdateTouchShield();
 }
 
 void PopUpAnimator::DestroyLastWindow() {
@@ -76,8 +78,15 @@ void PopUpAnimator::DestroyLastWindow() {
     if (rt::GameObject* o = data.Obj()) {
         o->SetActive(false);
     }
+    UpdateTouchShield();
     if (data.Callback()) {
         data.Callback()();
+    }
+}
+
+void PopUpAnimator::UpdateTouchShield() {
+    if (rt::GameObject* shield = touchShield.Get()) {
+        shield->SetActive(isAnimating && !window.empty());
     }
 }
 
@@ -94,6 +103,7 @@ void PopUpAnimator::Update() {
     }
     if (window.empty()) {
         isAnimating = false;
+        UpdateTouchShield();
         return;
     }
     const PopUpData& top = window.back();
@@ -107,4 +117,5 @@ void PopUpAnimator::Update() {
     if (!isForvard && animationTime == 1.0f) {
         DestroyLastWindow();
     }
+    UpdateTouchShield();
 }

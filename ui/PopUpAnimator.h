@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Component.h"
+#include "runtime/Ref.h"
 #include "runtime/Vector2.h"
 #include "ui/PopUpData.h"
 
@@ -32,7 +33,13 @@ public:
     float AnimationTime() const { return animationTime; }
     rt::GameObject* TopWindow() const { return window.empty() ? nullptr : window.back().Obj(); }
 
+    // A screen-wide catcher under the windows, on only while one slides: the part of the screen a window has not
+    // reached yet, or has already left, must not pass a touch to the table under it. May be none.
+    rt::Ref<rt::GameObject> touchShield;
+
 private:
+    void UpdateTouchShield();
+
     std::vector<PopUpData> window;
     int windowsCount = 0;
     bool isAnimating = false;

@@ -287,6 +287,11 @@ rt::GameObject* PopUpScene::Build(rt::GameObject* parent) {
     auto* manager = root->AddComponent<PopUpManager>();
     manager->animator = root->AddComponent<PopUpAnimator>();
     root->AddComponent<BackScreen>();
+    // Under the holder, so a sliding window still takes its own touches.
+    rt::GameObject* shield = WindowParts::Stretched(TOUCH_SHIELD_NAME, root);
+    shield->AddComponent<rt::Image>()->SetColor(rt::Color::Clear());
+    shield->SetActive(false);
+    manager->animator->touchShield = shield;
     manager->holder = WindowParts::Stretched(HOLDER_NAME, root);
     manager->settingScreen = SettingsScreenBuilder::Build(root);
     manager->cardBackScreen = ThemeScreenBuilder::BuildCardBack(root);

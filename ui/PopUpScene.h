@@ -17,6 +17,7 @@ class PopUpScene {
 public:
     static constexpr const char* CANVAS_NAME = "PopUpCanvas";
     static constexpr const char* HOLDER_NAME = "PopUpHolder";
+    static constexpr const char* TOUCH_SHIELD_NAME = "PopUpTouchShield";
     static constexpr const char* RULES_TITLE = "HOW TO PLAY";
     struct RuleSection {
         const char* heading;

@@ -1,6 +1,7 @@
 #include "engine/ContractCommand.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
+#include "runtime/AutomationDriver.h"
 #include "stats/StatsSettings.h"
 #include "runtime/Image.h"
 #include "runtime/platform/PreferenceStore.h"
@@ -259,6 +260,40 @@ TEST_F(TableTest, TheClockStandsStillWhileAWindowCoversTheTable) {
     // And it runs again on the bare table.
     Wait(3);
     EXPECT_GE(ShownSeconds(), before + 3);
+}
+
+// A window slides in and out over 0.4 s; a drag in that time where the table still shows moves no card: the
+// touch is the window's, not the table's.
+TEST_F(TableTest, ADragWhileTheSettingsSlideInOrOutLeavesTheCardsAlone) {
+    const ContractCommand free = DrawUntilACardCanMove();
+    ASSERT_EQ(free.action, ContractCommand::State::Move);
+    const auto from = rt::AutomationDriver::TouchPoint(*engine, *Find(CardName(free.idFrom)));
+    // An empty pile's place takes no touch of its own: a drop goes to its middle.
+    rt::GameObject* target = Find(CardName(free.idTo));
+    const auto to = rt::AutomationDriver::TouchPoint(*engine, *target)
+                        .value_or(target->Transform().WorldRect().Center());
+    ASSERT_TRUE(from);
+    const std::string drag = "dragat " + std::to_string(from->x) + " " + std::to_string(from->y) + " " +
+                             std::to_string(to.x) + " " + std::to_string(to.y) + "\n";
+    const std::string moves = Moves();
+    const struct {
+        const char* when;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"sliding in", "tap ButtonOptions\nframes 1\n", "wait 1\ntap \"SettingsScreen Back\"\nwait 1\n"},
+        {"sliding out", "tap ButtonOptions\nwait 1\ntap \"SettingsScreen Back\"\nwait 0.25\n", "wait 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        Run(c.before + drag + c.after);
+        EXPECT_EQ(Find("SettingsScreen"), nullptr);
+        EXPECT_NE(ParentId(free.idFrom), free.idTo);
+        EXPECT_EQ(Moves(), moves);
+    }
+    // On the bare table the same drag is a move.
+    Run(drag + "wait 0.5\n");
+    EXPECT_EQ(ParentId(free.idFrom), free.idTo);
 }
 
 // The back key closes the open menu, the window on top and the main menu, one at a time; on the bare table it
