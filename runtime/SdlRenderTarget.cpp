@@ -51,6 +51,30 @@ int QuantisedSize(int size)
     return (size + step - 1) / step * step;
 }
 
+// Every pixel fully opaque: such a picture is copied without blending, which gives the same pixels for less.
+bool Opaque(SDL_Surface* surface)
+{
+    const SDL_PixelFormat* format = surface->format;
+    if (format->Amask == 0) {
+        return true;
+    }
+    if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 bool EndsWith(const std::string& s, const std::string& tail)
 {
     return s.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), s.rbegin(),
@@ -114,11 +138,13 @@ void SdlRenderTarget::Quad(SDL_Texture* texture, const Matrix2D& world, Rect loc
             SDL_Texture* scaled = pixels.w == source.w && pixels.h == source.h ? nullptr : Scaled(texture, source, pixels.w, pixels.h);
             SDL_Texture* drawn = scaled != nullptr ? scaled : texture;
             const SDL_Rect from = scaled != nullptr ? SDL_Rect{0, 0, pixels.w, pixels.h} : source;
+            SDL_SetTextureBlendMode(drawn, c.a == 255 && opaque_.contains(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(drawn, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(drawn, c.a);
             SDL_RenderCopy(renderer_, drawn, &from, &pixels);
             return;
         }
+        SDL_SetTextureBlendMode(texture, c.a == 255 && opaque_.contains(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(renderer_, texture, &source, &dest);
@@ -134,6 +160,9 @@ void SdlRenderTarget::Quad(SDL_Texture* texture, const Matrix2D& world, Rect loc
         vertices[i].position = {corners[i].x, screen_.y - corners[i].y};
         vertices[i].color = c;
         vertices[i].tex_coord = tex[i];
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     static const int INDICES[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, vertices, 4, INDICES, 6);
@@ -219,6 +248,7 @@ SDL_Texture* SdlRenderTarget::SpriteTexture(const Sprite& sprite, int width, int
             SDL_DestroyTexture(t);
         }
         sprites_.clear();
+        opaque_.clear();
     }
     SDL_Surface* surface = nullptr;
     if (sprite.IsFromPixels()) {
@@ -250,11 +280,14 @@ SDL_Texture* SdlRenderTarget::SpriteTexture(const Sprite& sprite, int width, int
     SDL_Texture* texture = nullptr;
     if (surface != nullptr) {
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            if (Opaque(surface)) {
+                opaque_.insert(texture);
+            }
         }
+        SDL_FreeSurface(surface);
     }
     sprites_[key] = texture;
     return texture;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -68,6 +69,8 @@ private:
     bool copiesScaled_;
     std::map<std::tuple<SDL_Texture*, int, int, int, int, int, int>, std::pair<SDL_Texture*, std::uint64_t>> scaled_;
     std::uint64_t scaledUse_ = 0;
+    // Sprite pictures without a transparent pixel.
+    std::set<SDL_Texture*> opaque_;
     std::vector<Rect> clips_;
     std::map<std::string, bool> reported_;
     static inline std::atomic<std::size_t> picturesMade_{0};
