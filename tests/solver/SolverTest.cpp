@@ -157,4 +157,15 @@ TEST(Solver, AnUndecidedSearchReservesNoMoreThanItsByteBudget) {
     }
 }
 
+TEST(Solver, EightMegabytesHoldAQuarterOfAMillionNodes) {
+    // About 29 bytes a node: the node cap, not the byte budget, stops this search.
+    SolverOptions options = DealFixture::Options(1, 200);
+    options.maxBytes = std::size_t{8} << 20;
+    options.maxNodes = 250000;
+    SolveOutcome outcome = Solver(DealFixture::Shuffle(HARD_DEAL), options).Solve();
+    EXPECT_EQ(outcome.result, SolveResult::NodeCap);
+    EXPECT_GE(outcome.nodes, options.maxNodes);
+    EXPECT_LE(outcome.peakBytes, options.maxBytes);
+}
+
 } // namespace
