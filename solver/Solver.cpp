@@ -718,6 +718,23 @@ SolveOutcome Solver::Solve(std::stop_token stop) {
     outcome.nodes = first.nodes;
     outcome.firstNodes = first.nodes;
     outcome.peakBytes = first.reservedBytes;
+    const bool capped = first.result == SolveResult::NodeCap || first.result == SolveResult::MemoryCap;
+    if (capped && options.retryRecycleCost >= 0) {
+        // Another way through: with turn-overs cheap the search goes down other lines first.
+        costs = {options.shortenShiftCost, options.retryRecycleCost};
+        Search retry = Run(FIRST_WEIGHT, 0, deadline, options.maxNodes, stop);
+        outcome.nodes += retry.nodes;
+        outcome.firstNodes += retry.nodes;
+        outcome.peakBytes = std::max(outcome.peakBytes, retry.reservedBytes);
+        if (retry.result != SolveResult::Unsolvable) {
+            // A lost deal is lost whatever the costs, so the first verdict stands unless this one won.
+            first.result = retry.result == SolveResult::Solved ? retry.result : first.result;
+            first.line = retry.line;
+            first.nodes = retry.nodes;
+        } else {
+            first.result = SolveResult::Unsolvable;
+        }
+    }
     if (first.result != SolveResult::Solved) {
         return finish(first.result);
     }

@@ -19,13 +19,17 @@ struct SolverOptions {
     int recycleCost = 30;
     int shortenShiftCost = 1;
     int shortenRecycleCost = 30;
+    // When the first search stops at a cap, a second one with this turn-over cost (and the shortening's
+    // stock-turn cost) tries other lines first; below 0, none.
+    int retryRecycleCost = -1;
     // Nodes of each shortening search: this many per node of the first search, at least the minimum.
     std::size_t shortenNodesPerFirst = 10;
     std::size_t shortenMinNodes = 30000;
 
     // The options for play and for measuring: the fastest search to the shortest solutions. The first
     // search keeps the costly turn-overs, which decide the most deals; the shortening counts card moves
-    // almost alone, which finds shorter lines. The deal generator keeps the defaults above, which the
+    // almost alone, which finds shorter lines. In Draw 3 a capped first search is tried again with cheap
+    // turn-overs, which wins some deals the first order does not reach. The deal generator keeps the defaults above, which the
     // shipped deals were made with.
     static SolverOptions ForPlay(int draw) {
         SolverOptions options;
@@ -34,6 +38,9 @@ struct SolverOptions {
         options.shortenMinNodes = 5000;
         options.shortenShiftCost = 0;
         options.shortenRecycleCost = 5;
+        if (draw == 3) {
+            options.retryRecycleCost = 5;
+        }
         return options;
     }
 };

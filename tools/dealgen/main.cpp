@@ -16,6 +16,7 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -184,13 +185,15 @@ int Solve(const Arguments& arguments) {
     std::istringstream lines(ReadFile(arguments.Text("input")));
     std::string line;
     std::vector<double> solvedMs;
+    std::vector<double> solvedCpuMs;
     double cardMoves = 0;
     double entries = 0;
     double recycles = 0;
     int index = 0;
     int faults = 0;
     std::size_t peakBytes = 0;
-    std::cout << "index,result,ms,commands,card_moves,recycles,solution\n";
+    // cpu_ms: the processor time of the solve, which a busy machine does not stretch as it does ms.
+    std::cout << "index,result,ms,commands,card_moves,recycles,solution,cpu_ms\n";
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
@@ -204,7 +207,9 @@ int Solve(const Arguments& arguments) {
         for (std::size_t i = 0; i < cards.size(); ++i) {
             deal.cards[i] = static_cast<std::uint8_t>(cards[i].suit * 13 + cards[i].rank - 1);
         }
+        const std::clock_t cpuStart = std::clock();
         SolveOutcome outcome = Solver(deal, options).Solve();
+        const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         peakBytes = std::max(peakBytes, outcome.peakBytes);
         std::string solution;
         if (outcome.result == SolveResult::Solved) {
@@ -216,20 +221,23 @@ int Solve(const Arguments& arguments) {
             }
             solution = SolutionText::Write(outcome.commands);
             solvedMs.push_back(outcome.ms);
+            solvedCpuMs.push_back(cpuMs);
             cardMoves += verdict.cardMoves;
             entries += verdict.entries;
             recycles += verdict.recycles;
         }
-        std::printf("%d,%s,%.1f,%zu,%d,%d,%s\n", index, ResultName(outcome.result), outcome.ms,
-                    outcome.commands.size(), outcome.cardMoves, outcome.recycles, solution.c_str());
+        std::printf("%d,%s,%.1f,%zu,%d,%d,%s,%.1f\n", index, ResultName(outcome.result), outcome.ms,
+                    outcome.commands.size(), outcome.cardMoves, outcome.recycles, solution.c_str(), cpuMs);
         std::fflush(stdout);
         ++index;
     }
     auto solved = static_cast<double>(solvedMs.size());
     std::fprintf(stderr,
-                 "deals %d, solved %zu, median ms %.1f, p90 ms %.1f, mean card moves %.1f, mean playback entries "
-                 "%.1f, mean recycles %.2f, peak memory %ld kB, peak solver reservation %zu kB\n",
+                 "deals %d, solved %zu, median ms %.1f, p90 ms %.1f, median cpu ms %.1f, p90 cpu ms %.1f, mean card "
+                 "moves %.1f, mean playback entries %.1f, mean recycles %.2f, peak memory %ld kB, peak solver "
+                 "reservation %zu kB\n",
                  index, solvedMs.size(), Percentile(solvedMs, 0.5), Percentile(solvedMs, 0.9),
+                 Percentile(solvedCpuMs, 0.5), Percentile(solvedCpuMs, 0.9),
                  solved > 0 ? cardMoves / solved : 0, solved > 0 ? entries / solved : 0,
                  solved > 0 ? recycles / solved : 0, PeakMemoryKb(), peakBytes >> 10);
     return faults == 0 ? 0 : 2;
