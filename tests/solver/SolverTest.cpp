@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <random>
 #include <set>
 
 using namespace SolitaireSolver;
@@ -166,6 +167,29 @@ TEST(Solver, EightMegabytesHoldAQuarterOfAMillionNodes) {
     EXPECT_EQ(outcome.result, SolveResult::NodeCap);
     EXPECT_GE(outcome.nodes, options.maxNodes);
     EXPECT_LE(outcome.peakBytes, options.maxBytes);
+}
+
+// Shuffle 40 of seed 200 in Draw 3, turn-overs unlimited: the first order does not finish within the
+// cap, cheap turn-overs win it at once.
+TEST(Solver, ACappedDrawThreeSearchIsTriedAgainWithCheapTurnOvers) {
+    std::mt19937_64 random(200);
+    Deal deal = Deal::Shuffled(random);
+    for (int i = 0; i < 40; ++i) {
+        deal = Deal::Shuffled(random);
+    }
+    SolverOptions options = SolverOptions::ForPlay(3);
+    options.maxNodes = 50000;
+    options.maxRecycles = 1000;
+    options.deterministic = true;
+    options.budgetMs = INT_MAX;
+    SolveOutcome retried = Solver(deal, options).Solve();
+    ASSERT_EQ(retried.result, SolveResult::Solved);
+    EXPECT_GT(retried.firstNodes, options.maxNodes); // both searches count
+    Verdict verdict = SolutionVerifier::Verify(DealFixture::Cards(deal), retried.commands, 3);
+    EXPECT_TRUE(verdict.isWon) << verdict.error;
+
+    options.retryRecycleCost = -1;
+    EXPECT_EQ(Solver(deal, options).Solve().result, SolveResult::NodeCap);
 }
 
 } // namespace
