@@ -132,3 +132,24 @@ TEST_F(RenderTest, TextsAreMeasuredWithTheirFont)
 
 } // namespace
 } // namespace rt::test
+
+namespace rt::test {
+namespace {
+
+// Two sprites of one picture file drawn at one size (the loader's background and the table's) are rasterised
+// and kept once.
+TEST_F(RenderTest, APictureFileIsRasterisedOncePerSizeWhateverItsSprites)
+{
+    for (const char* name : {"First", "Second"}) {
+        MakeImage(name, canvas, {100, 50}, {40, 60})->GetComponent<Image>()->SetSprite(Sprite::FromAsset("backs/navy-lattice.svg"));
+    }
+    engine->StepFrames(1);
+    SdlRenderTarget target(renderer, {200, 100});
+    const std::size_t before = SdlRenderTarget::PicturesMade();
+    engine->Draw(target);
+    EXPECT_EQ(SdlRenderTarget::PicturesMade() - before, 1u);
+    EXPECT_EQ(target.CachedTextures(), 1u);
+}
+
+} // namespace
+} // namespace rt::test
