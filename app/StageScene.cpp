@@ -30,9 +30,11 @@
 #include "runtime/Image.h"
 #include "services/LoadingScene.h"
 #include "services/ads/ManagerAds.h"
+#include "services/adsdk/HouseAdSdk.h"
 #include "services/SoundButton.h"
 #include "services/SoundSettings.h"
 #include "services/review/RateUsController.h"
+#include "services/wifi/ManagerWifi.h"
 #include "stats/StatsScreenBuilder.h"
 #include "stats/StatsSettings.h"
 #include "ui/BackScreen.h"
@@ -41,6 +43,7 @@
 #include "ui/PopUpManager.h"
 #include "ui/PopUpScene.h"
 #include "ui/ResourcesContainer.h"
+#include "ui/WindowRoom.h"
 #include "view/board/AnimationSettings.h"
 #include "view/board/BoardLinks.h"
 #include "view/board/BoardScene.h"
@@ -51,7 +54,11 @@
 #include "view/hud/HUDLinks.h"
 #include "view/hud/HUDTemplate.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr int WINDOW_ROOM_SEARCH_FRAMES = 60;
 
 // The links between the table's parts live for the whole run; each table scene points them at its objects.
 struct SceneLinks {
@@ -176,6 +183,30 @@ void StageScene::Build() {
         };
     RewardCoinMenuScene::Build();
     rt::GameObject* popUps = PopUpScene::Build();
+    // Windows keep above the banner along the bottom edge, as the table does, and above the no-internet notice
+    // that takes the banner's place.
+    popUps->FindDescendant(PopUpScene::HOLDER_NAME)->AddComponent<WindowRoom>()->coveredTop = [] {
+        static rt::Ref<rt::GameObject> banner;
+        static rt::Ref<rt::GameObject> notice;
+        // The banner comes with the ads, later than the windows; a search of the scene at most once a second.
+        static int framesToSearch = 0;
+        if ((!banner || !notice) && --framesToSearch <= 0) {
+            framesToSearch = WINDOW_ROOM_SEARCH_FRAMES;
+            if (!banner)
+                banner = rt::GameObject::Find(HouseAdSdk::BANNER_NAME);
+            if (const rt::GameObject* wifi = rt::GameObject::Find(ManagerWifi::OBJECT_NAME); wifi != nullptr && !notice)
+                if (const ManagerWifi* watcher = wifi->GetComponent<ManagerWifi>())
+                    notice = watcher->menuNoInternet;
+        }
+        float top = 0.0f;
+        for (const rt::GameObject* strip : {banner.Get(), notice.Get()}) {
+            if (strip != nullptr && strip->ActiveInHierarchy()) {
+                const rt::Rect r = strip->Transform().WorldRect();
+                top = std::max(top, r.y + r.height);
+            }
+        }
+        return top;
+    };
     StatisticsWindow(popUps);
     CalendarScene::Build(*popUps->FindDescendant(PopUpManager::OBJECT_NAME)->GetComponent<PopUpManager>());
     rt::GameObject::Create("GameFlowDispatcher")->AddComponent<GameFlowDispatcher>(manager);

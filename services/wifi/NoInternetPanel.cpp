@@ -11,13 +11,11 @@ ManagerWifi* NoInternetPanel::Build() {
         return existing->GetComponent<ManagerWifi>();
     rt::GameObject* canvas = WindowParts::KeptCanvas(CANVAS_NAME, SORTING_ORDER);
     rt::GameObject* panel = rt::GameObject::Create(PANEL_NAME, canvas);
-    panel->Transform().SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    panel->Transform().SetPivot({0.5f, 1.0f});
+    panel->Transform().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    panel->Transform().SetPivot({0.5f, 0.0f});
     panel->Transform().SetSizeDelta(SIZE);
-    panel->Transform().SetAnchoredPosition({0, -FROM_TOP});
-    auto* face = panel->AddComponent<rt::Image>();
-    face->SetColor(COLOR);
-    face->SetRaycastTarget(false);
+    panel->Transform().SetAnchoredPosition({0, FROM_BOTTOM});
+    panel->AddComponent<rt::Image>()->SetColor(COLOR);
     WindowParts::Label("MenuNoInternetText", panel, TEXT, TEXT_SIZE, WindowLook::LABEL_COLOR, SIZE);
 
     rt::GameObject* holder = rt::GameObject::Create(ManagerWifi::OBJECT_NAME);

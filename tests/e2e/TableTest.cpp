@@ -1,8 +1,11 @@
 #include "engine/ContractCommand.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
+#include "services/wifi/NoInternetPanel.h"
 #include "runtime/AutomationDriver.h"
+#include "runtime/platform/Device.h"
 #include "stats/StatsSettings.h"
+#include "ui/PopUpManager.h"
 #include "runtime/Image.h"
 #include "runtime/platform/PreferenceStore.h"
 #include "tests/e2e/GameSession.h"
@@ -294,6 +297,43 @@ TEST_F(TableTest, ADragWhileTheSettingsSlideInOrOutLeavesTheCardsAlone) {
     // On the bare table the same drag is a move.
     Run(drag + "wait 0.5\n");
     EXPECT_EQ(ParentId(free.idFrom), free.idTo);
+}
+
+// Offline, the notice takes the banner's strip along the bottom edge: the status bar and the bottom buttons stay
+// in view, and no window reaches under the banner or the notice, in portrait or in landscape.
+TEST_F(TableTest, TheBannerAndTheNoInternetNoticeCoverNothingAPlayerNeeds) {
+    using rt::platform::Device;
+    struct Offline {
+        Offline() { Device::SetReachabilityOverride(rt::platform::NetworkReachability::NotReachable); }
+        ~Offline() { Device::SetReachabilityOverride(std::nullopt); }
+    } offline;
+    const char* windows[] = {"tap ButtonHelp", "tap ButtonOptions", "tap ButtonBack\nwait 1\ntap \"MainMenu Stats\""};
+    for (const char* size : {"1080 1920", "1920 1080"}) {
+        SCOPED_TRACE(size);
+        Run(std::string("resize ") + size + "\nwait 4\n");
+        const rt::GameObject* notice = Find(NoInternetPanel::PANEL_NAME);
+        ASSERT_NE(notice, nullptr) << "no notice after 4 s offline";
+        const rt::Rect shown = notice->Transform().WorldRect();
+        const rt::Rect banner = Find("HouseAdBanner")->Transform().WorldRect();
+        const rt::Rect buttons = Find("BottomPanel")->Transform().WorldRect();
+        const float stripTop = std::max(shown.y + shown.height, banner.y + banner.height);
+        EXPECT_LE(stripTop, buttons.y) << "over the bottom buttons";
+        EXPECT_LE(shown.y + shown.height, Find("TopPanel")->Transform().WorldRect().y) << "over the status bar";
+        for (const char* open : windows) {
+            SCOPED_TRACE(open);
+            Run(std::string(open) + "\nwait 1\n");
+            const rt::GameObject* window = PopUpManager::Instance()->animator->TopWindow();
+            ASSERT_NE(window, nullptr);
+            for (int i = 0; i < window->ChildCount(); ++i) {
+                const rt::GameObject* part = window->Child(i);
+                if (part->ActiveInHierarchy() && part->Name() != "Backdrop") {
+                    EXPECT_GE(part->Transform().WorldRect().y, stripTop - 0.5f) << part->Name() << " under the banner";
+                }
+            }
+            Run("key Escape\nwait 1\n");
+        }
+        Run("tap \"MainMenu Play\"\nwait 4\n");
+    }
 }
 
 // The back key closes the open menu, the window on top and the main menu, one at a time; on the bare table it
