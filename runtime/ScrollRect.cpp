@@ -78,12 +78,13 @@ void ScrollRect::OnDrag(PointerEventData& eventData)
     if (dt > 0) {
         velocity_ = delta / dt;
     }
+    lastDragTime_ = Time::UnscaledTime();
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/)
 {
     dragging_ = false;
-    if (!inertia) {
+    if (!inertia || Time::UnscaledTime() - lastDragTime_ > HOLD_SECONDS) {
         velocity_ = 0;
     }
 }

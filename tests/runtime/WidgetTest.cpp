@@ -88,6 +88,42 @@ TEST_F(InputFieldTest, LimitsContentTypeEscapeAndTappingElsewhere)
     EXPECT_EQ(ended.size(), 2u);
 }
 
+// A quick drag glides on after the finger lifts; the same drag held still before the finger lifts stops where it
+// was let go.
+TEST_F(WidgetTest, ScrollListGlidesAfterAFlickButNotAfterAHold)
+{
+    GameObject* canvas = MakeCanvas();
+    GameObject* view = MakeImage("List", canvas, {500, 1000}, {400, 600});
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = MakeImage("Content", view, {0, 0}, {0, 3000});
+    content->Transform().SetAnchors({0, 1}, {1, 1});
+    content->Transform().SetPivot({0.5f, 1});
+    scroll->content = content;
+    scroll->viewport = view;
+    engine->StepFrames(1);
+    for (const float hold : {0.0f, 1.0f}) {
+        SCOPED_TRACE(hold);
+        scroll->SetVerticalNormalizedPosition(1);
+        engine->Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, {500, 800}));
+        engine->StepFrames(1);
+        for (int i = 1; i <= 5; ++i) {
+            engine->Inject(InputEvent::Pointer(InputEvent::Kind::PointerMove, {500, 800.0f + 40.0f * i}));
+            engine->StepFrames(1);
+        }
+        engine->StepSeconds(hold);
+        engine->Inject(InputEvent::Pointer(InputEvent::Kind::PointerUp, {500, 1000}));
+        engine->StepFrames(1);
+        const float released = content->Transform().AnchoredPosition().y;
+        engine->StepSeconds(1);
+        if (hold > 0) {
+            EXPECT_EQ(content->Transform().AnchoredPosition().y, released);
+        } else {
+            EXPECT_GT(content->Transform().AnchoredPosition().y, released + 100);
+        }
+    }
+}
+
 TEST_F(WidgetTest, ScrollListDragsWithinItsBoundsAndKeepsButtonsTappable)
 {
     GameObject* canvas = MakeCanvas();
