@@ -256,20 +256,32 @@ int Solver::Play(SolverState& state, const SolverMove& move, Commands* out) cons
 }
 
 int Solver::AutoPlay(SolverState& state, Commands* out) const {
+    // Only the next card of a suit can go up: a bit per card code, so most tops are passed over at once.
+    auto nextCards = [&state] {
+        std::uint64_t next = 0;
+        for (int suit = 0; suit < 4; ++suit) {
+            if (state.foundation[suit] < 13) {
+                next |= std::uint64_t{1} << (suit * 13 + state.foundation[suit]);
+            }
+        }
+        return next;
+    };
     int cost = 0;
     bool played = true;
     while (played) {
         played = false;
+        std::uint64_t next = nextCards();
         for (int column = 0; column < Deal::COLUMN_COUNT; ++column) {
             int top = state.Top(column);
-            if (top != SolverState::NO_CARD && IsSafe(state, top)) {
+            if ((next >> top & 1) != 0 && IsSafe(state, top)) {
                 cost += Play(state, {SolverMove::Kind::ColumnToFoundation, static_cast<std::uint8_t>(column), 0, 0}, out);
                 played = true;
+                next = nextCards();
             }
         }
         if (state.waste > 0) {
             const int top = deal.cards[static_cast<std::size_t>(Deal::STOCK_START + DeckPosition(state, state.waste - 1))];
-            if (IsSafe(state, top)) {
+            if ((next >> top & 1) != 0 && IsSafe(state, top)) {
                 auto position = static_cast<std::uint8_t>(state.waste - 1);
                 cost += Play(state, {SolverMove::Kind::DeckToFoundation, position, 0, 0}, out);
                 played = true;
