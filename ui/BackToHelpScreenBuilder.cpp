@@ -2,6 +2,7 @@
 
 #include "runtime/Button.h"
 #include "runtime/GameObject.h"
+#include "runtime/Text.h"
 #include "ui/BackToHelpScreen.h"
 #include "ui/ScreenLook.h"
 #include "ui/ScreenParts.h"
@@ -9,6 +10,10 @@
 namespace {
 
 constexpr float TIP_HEIGHT = 160.0f;
+// A tip's body runs to two lines: the heading keeps to the top of the row and the body starts under it, where
+// the centred halves of a settings row made the two touch.
+constexpr float TIP_HEADING_Y = 40.0f;
+constexpr float TIP_BODY_TOP = 6.0f;
 
 } // namespace
 
@@ -33,7 +38,12 @@ rt::GameObject* BackToHelpScreenBuilder::Build(rt::GameObject* parent) {
     for (const Tip& tip : TIPS) {
         rt::GameObject* row = ScreenParts::Row(s.content, std::string("Tip ") + tip.heading, TIP_HEIGHT,
                                                ScreenLook::TIP_ROW_PICTURE);
-        ScreenParts::RowLabel(row, tip.heading, tip.body, ScreenLook::CONTENT_WIDTH - 2 * ScreenLook::ROW_INSET);
+        rt::Text* heading =
+            ScreenParts::RowLabel(row, tip.heading, tip.body, ScreenLook::CONTENT_WIDTH - 2 * ScreenLook::ROW_INSET);
+        heading->transform->SetAnchoredPosition({0, TIP_HEADING_Y});
+        rt::GameObject* body = heading->gameObject->Parent()->FindChild("Note");
+        body->GetComponent<rt::Text>()->SetAlignment(rt::TextAnchor::UpperLeft);
+        body->Transform().SetAnchoredPosition({0, TIP_BODY_TOP - body->Transform().SizeDelta().y / 2});
     }
     return s.window;
 }
