@@ -18,7 +18,7 @@ public:
     static constexpr const char* CANVAS_NAME = "PopUpCanvas";
     static constexpr const char* HOLDER_NAME = "PopUpHolder";
     static constexpr const char* TOUCH_SHIELD_NAME = "PopUpTouchShield";
-    static constexpr const char* RULES_TITLE = "HOW TO PLAY";
+    static constexpr const char* RULES_TITLE = "RULES";
     struct RuleSection {
         const char* heading;
         const char* body;
