@@ -34,7 +34,8 @@ struct SolverOptions {
     static SolverOptions ForPlay(int draw) {
         SolverOptions options;
         options.draw = draw;
-        options.shortenNodesPerFirst = 3;
+        // Draw 1 lines come out shorter than Draw 3 ones already, so its shortening gets less room.
+        options.shortenNodesPerFirst = draw == 1 ? 2 : 3;
         options.shortenMinNodes = 5000;
         options.shortenShiftCost = 0;
         options.shortenRecycleCost = 5;
