@@ -371,8 +371,8 @@ void Solver::Generate(const SolverState& state, std::vector<SolverMove>& moves) 
         for (int index = 0; index < length; ++index) {
             int card = state.up[column][index];
             if (index > 0) {
-                // Splitting a run only pays when the card it uncovers goes up.
-                if (!fitsFoundation(state.up[column][index - 1])) {
+                // Splitting a run mostly pays only when the card it uncovers goes up.
+                if (!options.complete && !fitsFoundation(state.up[column][index - 1])) {
                     continue;
                 }
             } else if (state.down[column] == 0 && Deal::Rank(card) == 13) {
@@ -402,7 +402,7 @@ void Solver::Generate(const SolverState& state, std::vector<SolverMove>& moves) 
             enables = bottom != SolverState::NO_CARD && Deal::Rank(bottom) == lowerRank &&
                       Deal::IsRed(bottom) != Deal::IsRed(card);
         }
-        if (!enables) {
+        if (!enables && !options.complete) {
             continue;
         }
         forEachTarget(card, -1, [&](int column) {

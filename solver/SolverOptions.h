@@ -13,6 +13,10 @@ struct SolverOptions {
     std::size_t maxBytes = std::size_t{64} << 20; // storage one search reserves at most
     bool shorten = true;    // spend part of the budget on a shorter solution
     bool deterministic = false; // bound the shortening by nodes only, so results never depend on timing
+    // Every legal move, without the cuts that speed the search up (splitting a run only to send the card it
+    // uncovers up, bringing a foundation card down only for a card waiting to join it): slower, but an
+    // "unsolvable" then proves that no line wins.
+    bool complete = false;
     // What a line pays, in tenths of a card move, for one stock turn and one turn-over of the waste:
     // in the first search, and in the shortening, which keeps the line that costs least by its own.
     int shiftCost = 1;

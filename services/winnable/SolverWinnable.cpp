@@ -26,8 +26,14 @@ Winnability SolverWinnable::Decide(const WinnableQuestion& question, std::stop_t
     SolitaireSolver::SolverOptions asked = options;
     asked.draw = question.draw;
     try {
-        SolitaireSolver::Solver solver(question.position, asked);
-        switch (solver.Solve(stop).result) {
+        SolveResult result = SolitaireSolver::Solver(question.position, asked).Solve(stop).result;
+        if (result == SolveResult::Unsolvable && !asked.complete) {
+            // The quick search leaves out moves that rarely matter; only a search over every legal move may
+            // call the table lost.
+            asked.complete = true;
+            result = SolitaireSolver::Solver(question.position, asked).Solve(stop).result;
+        }
+        switch (result) {
         case SolveResult::Solved:
             return Winnability::Winnable;
         case SolveResult::Unsolvable:

@@ -192,4 +192,36 @@ TEST(Solver, ACappedDrawThreeSearchIsTriedAgainWithCheapTurnOvers) {
     EXPECT_EQ(Solver(deal, options).Solve().result, SolveResult::NodeCap);
 }
 
+TEST(Solver, TheCompleteSearchAlsoSplitsARunWhoseUncoveredCardStaysDown) {
+    auto code = [](int suit, int rank) { return suit * 13 + rank - 1; }; // hearts, diamonds, clubs, spades
+    TablePosition table;
+    table.columns[0].up = {code(3, 8), code(0, 7), code(2, 6)};
+    table.columns[1].up = {code(1, 7)};
+    table.foundation = {5, 6, 5, 5};
+    for (int suit = 0; suit < 4; ++suit) {
+        table.columns[static_cast<std::size_t>(2 + suit)].up = {code(suit, 13)};
+    }
+    for (int card = 0; card < Deal::CARD_COUNT; ++card) {
+        const bool placed = card == code(3, 8) || card == code(0, 7) || card == code(2, 6) || card == code(1, 7) ||
+                            Deal::Rank(card) == 13;
+        if (!placed && Deal::Rank(card) > table.foundation[static_cast<std::size_t>(Deal::Suit(card))]) {
+            table.deck.push_back(card);
+        }
+    }
+    ASSERT_EQ(table.Fault(), "");
+    // Six of clubs onto the seven of diamonds, uncovering the seven of hearts, which cannot go up yet.
+    auto offersSplit = [&](bool complete) {
+        SolverOptions options = DealFixture::Options(1, 2);
+        options.complete = complete;
+        Solver solver(table, options);
+        std::vector<SolverMove> moves;
+        solver.Generate(solver.Start(), moves);
+        return std::any_of(moves.begin(), moves.end(), [](const SolverMove& move) {
+            return move.kind == SolverMove::Kind::ColumnToColumn && move.index == 2 && move.to != move.from;
+        });
+    };
+    EXPECT_FALSE(offersSplit(false));
+    EXPECT_TRUE(offersSplit(true));
+}
+
 } // namespace
