@@ -26,6 +26,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace DealGen;
 using namespace SolitaireSolver;
 
@@ -299,6 +303,11 @@ int Shuffle(const Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // A fixed threshold, so each search's storage goes back to the system when the search ends instead
+    // of staying in the heap, where the next searches fragment it and the peak grows past the budget.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (argc < 2) {
         std::cerr << USAGE;
         return 64;
