@@ -16,9 +16,9 @@ void FadeIn(rt::GameObject* object) {
 
 rt::GameObject* BalancePopUp(rt::GameObject* canvas) {
     rt::GameObject* holder = rt::GameObject::Create(KestrelPopUps::BALANCE_NAME, canvas);
-    holder->Transform().SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    holder->Transform().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     holder->Transform().SetSizeDelta(KestrelPopUps::BALANCE_SIZE);
-    holder->Transform().SetAnchoredPosition({0, -KestrelPopUps::BALANCE_FROM_TOP});
+    holder->Transform().SetAnchoredPosition({0, KestrelPopUps::BALANCE_FROM_BOTTOM});
     FadeIn(holder);
     holder->SetActive(false);
     return holder;
@@ -41,7 +41,8 @@ rt::GameObject* MinutesPopUp(rt::GameObject* canvas, ManagerKestrel* manager) {
     rt::Image* panel = WindowParts::Picture("PopUp20MinutesPanel", window, WindowLook::DIALOG_PICTURE,
                                             WindowLook::DIALOG_PANEL);
     WindowParts::Label("PopUp20MinutesTitle", panel->gameObject, KestrelPopUps::MINUTES_TITLE, WindowLook::TITLE_SIZE,
-                       WindowLook::TITLE_COLOR, KestrelPopUps::TEXT_SIZE, {0, KestrelPopUps::TITLE_OFFSET});
+                       WindowLook::TITLE_COLOR, KestrelPopUps::TEXT_SIZE, {0, KestrelPopUps::TITLE_OFFSET},
+                       rt::TextAnchor::MiddleCenter, rt::Font::Bold());
     rt::Text* body =
         WindowParts::Label("PopUp20MinutesText", panel->gameObject, KestrelPopUps::MINUTES_TEXT, WindowLook::BODY_SIZE,
                            WindowLook::BODY_COLOR, KestrelPopUps::TEXT_SIZE, {0, KestrelPopUps::BODY_OFFSET});

@@ -6,7 +6,8 @@
 class ManagerKestrel;
 
 // The reward service's manager with its two pop-ups, on a kept canvas of their own above the game's windows:
-// the balance notice at the top of the screen after an in-game ping, and the invitation to the companion app
+// the balance notice low on the table, just above the game's buttons, after an in-game ping (the status bar and
+// the top row of cards stay in view), and the invitation to the companion app
 // after 20 minutes of play.
 class KestrelPopUps {
 public:
@@ -19,7 +20,8 @@ public:
 
     static constexpr int SORTING_ORDER = 30;
     static constexpr rt::Vector2 BALANCE_SIZE{860, 150};
-    static constexpr float BALANCE_FROM_TOP = 190.0f;
+    // Its centre above the screen's lower edge: clear of the button bar and the banner under it.
+    static constexpr float BALANCE_FROM_BOTTOM = 430.0f;
     static constexpr rt::Color BALANCE_COLOR{0.10f, 0.16f, 0.30f, 0.94f};
     static constexpr int BALANCE_TEXT_SIZE = 44;
     static constexpr float APPEAR_SECONDS = 0.25f;
