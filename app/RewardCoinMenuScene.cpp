@@ -25,18 +25,22 @@ constexpr float PICTURE_Y = 90.0f;
 constexpr rt::Vector2 TEXT_BOX{880, 130};
 constexpr float TEXT_Y = -110.0f;
 constexpr float BUTTONS_FROM_BOTTOM = 50.0f;
+// "Watch video" at the buttons' usual size runs to the edges of its button; smaller, it keeps their side margin.
+constexpr int WATCH_LABEL_SIZE = 32;
 
 rt::Ref<rt::GameObject>& Menu() {
     static rt::Ref<rt::GameObject> menu;
     return menu;
 }
 
-void Button(rt::GameObject* row, const char* name, const char* label, int skin, std::function<void()> click) {
+ResultButtonIniter* Button(rt::GameObject* row, const char* name, const char* label, int skin,
+                           std::function<void()> click) {
     rt::GameObject* button = WindowParts::ResultButtonPrefab().Instantiate(row);
     button->SetName(name);
     auto* initer = button->GetComponent<ResultButtonIniter>();
     initer->data.emplace(label, skin, std::move(click));
     initer->Show();
+    return initer;
 }
 
 } // namespace
@@ -61,7 +65,7 @@ void RewardCoinMenuScene::Build() {
             shown->SetActive(false);
     });
     auto* reward = panel->AddComponent<SelfRewardButton>();
-    Button(row, WATCH_BUTTON, "Watch video", 2, [reward] { reward->OnClickReward(); });
+    Button(row, WATCH_BUTTON, "Watch video", 2, [reward] { reward->OnClickReward(); })->text->SetFontSize(WATCH_LABEL_SIZE);
     Menu() = window;
 }
 
