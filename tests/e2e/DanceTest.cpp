@@ -130,9 +130,10 @@ TEST_F(DanceTest, TwoWinsInLandscapeAcrossARestartPlayTheFirstTwoChoreographies)
 TEST_F(DanceTest, WithTheWinAnimationSwitchedOffTheResultFollowsTheWinPopUpWithoutADance) {
     StartGame();
     Wait(DEAL_SECONDS);
-    // The player switches the win animation off on the settings screen.
-    Run("tap ButtonOptions\nwait 1\ndrag Viewport 270 700\nwait 1\ntap \"Settings WinAnimation\"\nwait 0.2\n"
-        "tap \"SettingsScreen Back\"\nwait 1\n");
+    // The player switches the win animation off on the settings screen, scrolling its list to the row.
+    Run("tap ButtonOptions\nwait 1\n");
+    Reveal("Settings WinAnimation");
+    Run("tap \"Settings WinAnimation\"\nwait 0.2\ntap \"SettingsScreen Back\"\nwait 1\n");
     ASSERT_FALSE(GameSettings::Instance().isCongratsScreenSet);
     const int counter = GameSettings::Instance().danceCurrentCounter;
     const std::size_t clapsBefore = Claps();

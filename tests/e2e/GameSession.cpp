@@ -8,6 +8,7 @@
 #include "persistence/GameSettings.h"
 #include "persistence/ManagerSave.h"
 #include "runtime/AutomationDriver.h"
+#include "runtime/Button.h"
 #include "runtime/HeadlessBackend.h"
 #include "runtime/InputEvent.h"
 #include "runtime/Random.h"
@@ -23,6 +24,7 @@
 #include "view/board/CardItem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -61,6 +63,19 @@ void DescribePile(const rt::GameObject* object, int below, std::string& table) {
     }
     for (int i = 0; i < object->ChildCount(); ++i)
         DescribePile(object->Child(i), base, table);
+}
+
+// Every row that takes a tap, below `object`.
+template <class Visit>
+void ForEachRow(rt::GameObject* object, const Visit& visit) {
+    for (int i = 0; i < object->ChildCount(); ++i) {
+        rt::GameObject* child = object->Child(i);
+        if (!child->ActiveSelf())
+            continue;
+        if (child->GetComponent<rt::Button>() != nullptr)
+            visit(child);
+        ForEachRow(child, visit);
+    }
 }
 
 } // namespace
@@ -244,4 +259,44 @@ void GameSession::PlaySolutionByHand(bool settleLast) {
     }
     if (!settleLast)
         engine->StepFrames(1);
+}
+
+void GameSession::Reveal(const std::string& row) {
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        engine->Layout();
+        rt::GameObject* target = Find(row);
+        rt::GameObject* viewport = target->Parent()->Parent();
+        while (viewport != nullptr && viewport->Name() != "Viewport")
+            viewport = viewport->Parent();
+        ASSERT_NE(viewport, nullptr) << row << " is not in a list";
+        const rt::Rect view = viewport->Transform().WorldRect();
+        const rt::Rect r = target->Transform().WorldRect();
+        float needed = 0;
+        if (r.y < view.y)
+            needed = view.y - r.y + 20;
+        else if (r.y + r.height > view.y + view.height)
+            needed = (view.y + view.height) - (r.y + r.height) - 20;
+        else
+            return;
+        needed = std::clamp(needed, -view.height / 2, view.height / 2);
+        // The row nearest the middle of the list is the one taken.
+        rt::GameObject* grab = nullptr;
+        float best = view.height;
+        const float middle = view.y + view.height / 2;
+        ForEachRow(viewport, [&](rt::GameObject* candidate) {
+            const rt::Rect c = candidate->Transform().WorldRect();
+            const float distance = std::abs(c.y + c.height / 2 - middle);
+            if (c.y >= view.y && c.y + c.height <= view.y + view.height && distance < best) {
+                best = distance;
+                grab = candidate;
+            }
+        });
+        ASSERT_NE(grab, nullptr) << "no row in view";
+        const rt::Rect g = grab->Transform().WorldRect();
+        std::ostringstream line;
+        line << "drag \"" << grab->Name() << "\" " << g.x + g.width / 2 << ' ' << g.y + g.height / 2 + needed
+             << "\nwait 1\n";
+        Run(line.str());
+    }
+    FAIL() << row << " never came into view";
 }

@@ -51,6 +51,10 @@ protected:
     // SOLITAIRE_E2E_WINDOW=960x540 runs the plays in landscape.
     void Shot(const std::string& name);
 
+    // Drags a window's list, as a player would, until the row shows whole: each time a row in view is dragged
+    // by the way the row still has to go (at most half the list's height).
+    void Reveal(const std::string& row);
+
     rt::GameObject* Find(const std::string& name) const { return rt::GameObject::Find(name); }
     // The text of the named object's label, or "" when it has none.
     std::string TextOf(const std::string& name) const { return LabelOf(Find(name)); }

@@ -36,60 +36,6 @@ protected:
             ++count;
         return count;
     }
-    // Every row that takes a tap, below `object`.
-    template <class Visit>
-    static void ForEachRow(rt::GameObject* object, const Visit& visit) {
-        for (int i = 0; i < object->ChildCount(); ++i) {
-            rt::GameObject* child = object->Child(i);
-            if (!child->ActiveSelf())
-                continue;
-            if (child->GetComponent<rt::Button>() != nullptr)
-                visit(child);
-            ForEachRow(child, visit);
-        }
-    }
-
-    // Drags a window's list, as a player would, until the row shows whole: each time a row in view is dragged
-    // by the way the row still has to go (at most half the list's height).
-    void Reveal(const std::string& row) {
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            engine->Layout();
-            rt::GameObject* target = Find(row);
-            rt::GameObject* viewport = target->Parent()->Parent();
-            while (viewport != nullptr && viewport->Name() != "Viewport")
-                viewport = viewport->Parent();
-            ASSERT_NE(viewport, nullptr) << row << " is not in a list";
-            const rt::Rect view = viewport->Transform().WorldRect();
-            const rt::Rect r = target->Transform().WorldRect();
-            float needed = 0;
-            if (r.y < view.y)
-                needed = view.y - r.y + 20;
-            else if (r.y + r.height > view.y + view.height)
-                needed = (view.y + view.height) - (r.y + r.height) - 20;
-            else
-                return;
-            needed = std::clamp(needed, -view.height / 2, view.height / 2);
-            // The row nearest the middle of the list is the one taken.
-            rt::GameObject* grab = nullptr;
-            float best = view.height;
-            const float middle = view.y + view.height / 2;
-            ForEachRow(viewport, [&](rt::GameObject* candidate) {
-                const rt::Rect c = candidate->Transform().WorldRect();
-                const float distance = std::abs(c.y + c.height / 2 - middle);
-                if (c.y >= view.y && c.y + c.height <= view.y + view.height && distance < best) {
-                    best = distance;
-                    grab = candidate;
-                }
-            });
-            ASSERT_NE(grab, nullptr) << "no row in view";
-            const rt::Rect g = grab->Transform().WorldRect();
-            std::ostringstream line;
-            line << "drag \"" << grab->Name() << "\" " << g.x + g.width / 2 << ' ' << g.y + g.height / 2 + needed
-                 << "\nwait 1\n";
-            Run(line.str());
-        }
-        FAIL() << row << " never came into view";
-    }
     int GameType() const { return Stage().managerLogic->GetSolitaireType(); }
 };
 
