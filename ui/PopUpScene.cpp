@@ -5,6 +5,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/HorizontalLayoutGroup.h"
 #include "runtime/Image.h"
+#include "runtime/Ref.h"
 #include "runtime/Sprite.h"
 #include "runtime/Text.h"
 #include "ui/BackScreen.h"
@@ -18,6 +19,7 @@
 #include "ui/PopUpManager.h"
 #include "ui/ResourcesContainer.h"
 #include "ui/ResultWindowScreen.h"
+#include "ui/ScreenFrame.h"
 #include "ui/ScrollWindowScreen.h"
 #include "ui/SettingsScreenBuilder.h"
 #include "ui/ManualScreenBuilder.h"
@@ -32,6 +34,7 @@
 #include <array>
 #include <string_view>
 #include <memory>
+#include <vector>
 
 using L = WindowLook;
 
@@ -207,22 +210,66 @@ rt::GameObject* WinEffectWindow(rt::GameObject* parent) {
 rt::Prefab PopUpScene::RulePrefab() {
     return rt::Prefab([](rt::GameObject* parent) {
         rt::GameObject* window = WindowParts::Window("RuleScreen", parent);
-        rt::GameObject* panel = Panel("RulePanel", window, L::RULES_PICTURE, L::RULES_PANEL);
-        Title("RuleTitle", panel, RULES_TITLE, L::HEADER_HEIGHT);
-        // Sections stacked from the top, each body as tall as its text needs at the rules' font size.
-        const float width = L::RULES_PANEL.x - 2 * L::RULES_INSET;
-        float y = L::RULES_PANEL.y / 2 - L::HEADER_HEIGHT - L::RULES_GAP;
+        rt::GameObject* panel = WindowParts::Picture("RulePanel", window, L::RULES_PICTURE, L::RULES_PANEL)->gameObject;
+        rt::Text* title = Title("RuleTitle", panel, RULES_TITLE, L::HEADER_HEIGHT);
+        struct Section {
+            rt::Text* heading;
+            rt::Text* body;
+            std::string_view text;
+        };
+        std::vector<Section> sections;
         for (const RuleSection& section : RULES) {
-            WindowParts::Label(std::string("RuleHeading ") + section.heading, panel, section.heading,
-                               L::RULES_HEADING_SIZE, L::TITLE_COLOR, {width, L::RULES_LINE}, {0, y - L::RULES_LINE / 2},
-                               rt::TextAnchor::MiddleLeft, rt::Font::Bold());
-            y -= L::RULES_LINE;
-            const float height = static_cast<float>(WrappedLines(section.body, L::RULES_CHARS_PER_LINE)) * L::RULES_BODY_LINE;
-            WindowParts::Label("RuleText", panel, section.body, L::RULES_SIZE, L::BODY_COLOR, {width, height},
-                               {0, y - height / 2}, rt::TextAnchor::UpperLeft);
-            y -= height + L::RULES_GAP;
+            sections.push_back(
+                {WindowParts::Label(std::string("RuleHeading ") + section.heading, panel, section.heading,
+                                    L::RULES_HEADING_SIZE, L::TITLE_COLOR, {}, {}, rt::TextAnchor::MiddleLeft,
+                                    rt::Font::Bold()),
+                 WindowParts::Label("RuleText", panel, section.body, L::RULES_SIZE, L::BODY_COLOR, {}, {},
+                                    rt::TextAnchor::UpperLeft),
+                 section.body});
         }
-        WindowParts::CornerIcon("RuleScreen Back", panel, L::BACK_PICTURE, true, ClosePopUp);
+        rt::GameObject* back = WindowParts::CornerIcon("RuleScreen Back", panel, L::BACK_PICTURE, true, ClosePopUp);
+
+        // Portrait stacks the sections in one column; landscape takes the wide panel and puts them in two
+        // columns at the same font size, instead of shrinking the tall panel to the screen's height.
+        auto* frame = panel->AddComponent<ScreenFrame>();
+        frame->portraitSize = L::RULES_PANEL;
+        frame->landscapeSize = L::RULES_WIDE_PANEL;
+        frame->portraitPicture = rt::Sprite::FromAsset(L::RULES_PICTURE, L::RULES_PANEL);
+        frame->landscapePicture = rt::Sprite::FromAsset(L::RULES_WIDE_PICTURE, L::RULES_WIDE_PANEL);
+        frame->margin = L::PANEL_MARGIN;
+        rt::Ref<rt::GameObject> icon = back;
+        frame->onShapeChanged = [title, sections, icon](bool portrait) {
+            const rt::Vector2 size = portrait ? L::RULES_PANEL : L::RULES_WIDE_PANEL;
+            const int columns = portrait ? 1 : 2;
+            title->gameObject->Transform().SetSizeDelta(
+                {size.x - 2 * (L::ICON_INSET + L::ICON_SIZE.x), L::HEADER_HEIGHT - 20});
+            title->gameObject->Transform().SetAnchoredPosition({0, size.y / 2 - L::HEADER_HEIGHT / 2});
+            if (icon) {
+                icon->Transform().SetAnchoredPosition({-(size.x / 2 - L::ICON_INSET - L::ICON_SIZE.x / 2),
+                                                       size.y / 2 - L::ICON_INSET - L::ICON_SIZE.y / 2});
+            }
+            // Sections stacked from the top of each column, each body as tall as its text needs.
+            const float inner = size.x - 2 * L::RULES_INSET;
+            const float width = (inner - static_cast<float>(columns - 1) * L::RULES_COLUMN_GAP) / columns;
+            const int perLine = static_cast<int>(static_cast<float>(L::RULES_CHARS_PER_LINE) * width /
+                                                 (L::RULES_PANEL.x - 2 * L::RULES_INSET));
+            const float top = size.y / 2 - L::HEADER_HEIGHT - L::RULES_GAP;
+            float y = top;
+            for (std::size_t i = 0; i < sections.size(); ++i) {
+                const int column = portrait || i < L::RULES_LEFT_SECTIONS ? 0 : 1;
+                if (!portrait && i == L::RULES_LEFT_SECTIONS) {
+                    y = top;
+                }
+                const float x = -inner / 2 + width / 2 + static_cast<float>(column) * (width + L::RULES_COLUMN_GAP);
+                sections[i].heading->gameObject->Transform().SetSizeDelta({width, L::RULES_LINE});
+                sections[i].heading->gameObject->Transform().SetAnchoredPosition({x, y - L::RULES_LINE / 2});
+                y -= L::RULES_LINE;
+                const float height = static_cast<float>(WrappedLines(sections[i].text, perLine)) * L::RULES_BODY_LINE;
+                sections[i].body->gameObject->Transform().SetSizeDelta({width, height});
+                sections[i].body->gameObject->Transform().SetAnchoredPosition({x, y - height / 2});
+                y -= height + L::RULES_GAP;
+            }
+        };
         return window;
     });
 }

@@ -3,6 +3,8 @@
 #include "runtime/Color.h"
 #include "runtime/Vector2.h"
 
+#include <cstddef>
+
 // The look of the pop-up windows, in canvas units of the 1080 x 1920 reference screen: sizes, colours, fonts and
 // pictures, named once.
 class WindowLook {
@@ -49,6 +51,10 @@ public:
     static constexpr rt::Vector2 RESULT_PANEL{900, 1240};
     static constexpr rt::Vector2 SCROLL_PANEL{900, 1100};
     static constexpr rt::Vector2 RULES_PANEL{960, 1640};
+    // The rules on a screen wider than tall: two columns, the first `RULES_LEFT_SECTIONS` sections on the left.
+    static constexpr rt::Vector2 RULES_WIDE_PANEL{1760, 1000};
+    static constexpr float RULES_COLUMN_GAP = 80.0f;
+    static constexpr std::size_t RULES_LEFT_SECTIONS = 3;
     static constexpr rt::Vector2 MENU_PANEL{800, 1100};
     static constexpr rt::Vector2 RESULT_ROW{780, 150};
     static constexpr rt::Vector2 MENU_BUTTON{620, 130};
@@ -71,6 +77,7 @@ public:
     static constexpr const char* RESULT_PICTURE = "ui/panel-result.svg";
     static constexpr const char* SCROLL_PICTURE = "ui/panel-scroll.svg";
     static constexpr const char* RULES_PICTURE = "ui/panel-rules.svg";
+    static constexpr const char* RULES_WIDE_PICTURE = "ui/panel-screen-wide.svg";
     static constexpr const char* MENU_PICTURE = "ui/panel-menu.svg";
     static constexpr const char* ROW_PICTURE = "ui/panel-row.svg";
     static constexpr const char* CHECK_PICTURE = "ui/check.svg";

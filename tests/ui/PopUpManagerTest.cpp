@@ -1,6 +1,7 @@
 #include "PopUpFixture.h"
 
 #include "runtime/platform/AssetNotFound.h"
+#include "ui/WindowLook.h"
 #include "ui/WindowSettings.h"
 
 #include <cmath>
@@ -187,6 +188,45 @@ TEST_F(PopUpManagerTest, RulesWindowIsMadeOnceFromItsTemplate) {
     manager->ShowRule();
     EXPECT_EQ(manager->RuleScreen(), rules);
     EXPECT_NE(rules->FindDescendant("RuleText"), nullptr);
+}
+
+// Turned to landscape, the rules take the wide panel in two columns at full size rather than a shrunken tall
+// panel; turned back, one column again. Every section stays inside the panel either way.
+TEST_F(PopUpManagerTest, RulesWindowFollowsTheScreenShapeAtFullSize) {
+    manager->ShowRule();
+    Settle();
+    rt::GameObject* panel = manager->RuleScreen()->FindDescendant("RulePanel");
+    ASSERT_NE(panel, nullptr);
+    const auto rect = [&](const char* name) { return panel->FindDescendant(name)->Transform().WorldRect(); };
+    const auto inside = [&] {
+        const rt::Rect outer = panel->Transform().WorldRect();
+        for (int i = 0; i < panel->ChildCount(); ++i) {
+            const rt::Rect r = panel->Child(i)->Transform().WorldRect();
+            EXPECT_TRUE(r.x >= outer.x && r.y >= outer.y && r.x + r.width <= outer.x + outer.width &&
+                        r.y + r.height <= outer.y + outer.height)
+                << panel->Child(i)->Name() << " leaves the panel";
+        }
+    };
+    struct Case {
+        rt::Vector2 screen;
+        rt::Vector2 panelSize;
+        bool twoColumns;
+    };
+    for (const Case& c : {Case{{1080, 1920}, WindowLook::RULES_PANEL, false},
+                          Case{{1920, 1080}, WindowLook::RULES_WIDE_PANEL, true},
+                          Case{{1080, 1920}, WindowLook::RULES_PANEL, false}}) {
+        headless->Resize(c.screen);
+        Settle();
+        engine->Layout();
+        EXPECT_EQ(panel->Transform().SizeDelta().x, c.panelSize.x);
+        EXPECT_EQ(panel->Transform().SizeDelta().y, c.panelSize.y);
+        EXPECT_FLOAT_EQ(panel->Transform().LocalScale().x, 1.0f) << "never shrunk on a 1920 x 1080 screen";
+        const rt::Rect goal = rect("RuleHeading GOAL");
+        const rt::Rect scoring = rect("RuleHeading SCORING");
+        EXPECT_EQ(scoring.x > goal.x + goal.width, c.twoColumns);
+        EXPECT_EQ(std::abs(scoring.y - goal.y) < 1.0f, c.twoColumns);
+        inside();
+    }
 }
 
 TEST_F(PopUpManagerTest, WindowSettingsWithoutAContainerIsAMissingAsset) {
