@@ -20,7 +20,7 @@ ManagerReview* ReviewMenu::Build() {
     rt::Image* panel =
         WindowParts::Picture("MenuReviewPanel", menu, WindowLook::DIALOG_PICTURE, WindowLook::DIALOG_PANEL);
     WindowParts::Label("MenuReviewTitle", panel->gameObject, TITLE, WindowLook::TITLE_SIZE, WindowLook::TITLE_COLOR,
-                       TEXT_SIZE, {0, TITLE_OFFSET});
+                       TEXT_SIZE, {0, TITLE_OFFSET}, rt::TextAnchor::MiddleCenter, rt::Font::Bold());
     WindowParts::Label("MenuReviewText", panel->gameObject, TEXT, WindowLook::BODY_SIZE, WindowLook::BODY_COLOR,
                        TEXT_SIZE, {0, BODY_OFFSET})
         ->SetWrap(true);
