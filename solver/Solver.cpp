@@ -8,6 +8,7 @@
 #include <bit>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace SolitaireSolver {
 
@@ -738,13 +739,10 @@ SolveOutcome Solver::Solve(std::stop_token stop) {
         outcome.nodes += retry.nodes;
         outcome.firstNodes += retry.nodes;
         outcome.peakBytes = std::max(outcome.peakBytes, retry.reservedBytes);
-        if (retry.result != SolveResult::Unsolvable) {
-            // A lost deal is lost whatever the costs, so the first verdict stands unless this one won.
-            first.result = retry.result == SolveResult::Solved ? retry.result : first.result;
-            first.line = retry.line;
-            first.nodes = retry.nodes;
-        } else {
-            first.result = SolveResult::Unsolvable;
+        // A win decides the deal, and so does a loss, since a lost deal is lost whatever the costs; when the
+        // retry stops undecided too, the first search's cap stands.
+        if (retry.result == SolveResult::Solved || retry.result == SolveResult::Unsolvable) {
+            first = std::move(retry);
         }
     }
     if (first.result != SolveResult::Solved) {
