@@ -17,8 +17,8 @@
 
 namespace SolitaireSolver {
 
-// A Klondike solver that sees every card. Depth-first style search (greedy best-first) with a visited
-// set of canonical keys finds a solution; a bounded weighted search and detour cutting then shorten it.
+// A Klondike solver that sees every card. A weighted best-first search with a visited set of canonical
+// keys finds a solution; bounded searches with lighter weights and detour cutting then shorten it.
 class Solver {
 public:
     using Clock = std::chrono::steady_clock;
@@ -33,9 +33,10 @@ public:
     // Returns "cancelled" soon after stop is requested (checked at every node).
     SolveOutcome Solve(std::stop_token stop = {});
 
-    // Plays one move (with the stock turns it needs) and then every safe foundation move; appends the
-    // engine commands to out when given. Returns the move's cost.
+    // Plays one move (with the stock turns it needs, and turning the card it uncovers); appends the engine
+    // commands to out when given. Returns the move's cost.
     int Play(SolverState& state, const SolverMove& move, Commands* out) const;
+    // Then every safe foundation move, the same way.
     int AutoPlay(SolverState& state, Commands* out) const;
     void Generate(const SolverState& state, std::vector<SolverMove>& moves) const;
     // The moves of a line of play as engine commands, from the starting position.
