@@ -28,6 +28,14 @@ Deal Deal::Shuffled(std::mt19937_64& random) {
     return deal;
 }
 
+Deal Deal::FromCards(const std::vector<SolitaireEngine::Card>& cards) {
+    Deal deal;
+    for (std::size_t i = 0; i < cards.size() && i < deal.cards.size(); ++i) {
+        deal.cards[i] = static_cast<std::uint8_t>(Code(cards[i]));
+    }
+    return deal;
+}
+
 bool Deal::IsColumnTop(int position) {
     for (int column = 0; column < COLUMN_COUNT; ++column) {
         if (position == ColumnStart(column) + column) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/Card.h"
+
 #include <array>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace SolitaireSolver {
 
@@ -22,6 +25,8 @@ public:
     // A uniform random order drawn from the generator (own Fisher-Yates and bounded draws, so the
     // same seed gives the same deal with every standard library).
     static Deal Shuffled(std::mt19937_64& random);
+    // The deal of an engine deck in dealing order, as a deck text parses (its ids are not kept).
+    static Deal FromCards(const std::vector<SolitaireEngine::Card>& cards);
 
     // The deck text: id:rank:suit:open items joined with "*"; only the column tops are face up.
     std::string DeckText() const;
@@ -30,6 +35,7 @@ public:
     static int Suit(int code) { return code / 13; }
     static bool IsRed(int code) { return Suit(code) < 2; }
     static int Id(int code) { return code + 1; }
+    static int Code(const SolitaireEngine::Card& card) { return card.suit * 13 + card.rank - 1; }
     static int ColumnStart(int column) { return column * (column + 1) / 2; }
     static bool IsColumnTop(int position);
 };

@@ -9,8 +9,6 @@ using SolitaireEngine::Data;
 
 namespace {
 
-int Code(const Card& card) { return card.suit * 13 + card.rank - 1; }
-
 bool IsCard(const Card& card) { return card.suit >= 0 && card.suit < 4 && card.rank >= 1 && card.rank <= 13; }
 
 } // namespace
@@ -43,8 +41,8 @@ TablePosition TablePosition::FromHolders(const Data::Holders& holders, int recyc
         if (!IsCard(card)) {
             throw std::invalid_argument("the table holds a card that is not one of the 52: " + card.ToString());
         }
-        position.ids[static_cast<std::size_t>(Code(card))] = card.id;
-        return Code(card);
+        position.ids[static_cast<std::size_t>(Deal::Code(card))] = card.id;
+        return Deal::Code(card);
     };
 
     // The deck slot rotates: turned cards go to its back, so the waste is its face-up tail.

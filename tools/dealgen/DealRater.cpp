@@ -182,10 +182,7 @@ std::vector<DealFigures> DealRater::MeasureResource(const std::string& resourceT
     std::vector<std::vector<ContractCommand>> solutions(deals.size());
     for (std::size_t i = 0; i < deals.size(); ++i) {
         solutions[i] = CalendarParser::SolutionCommandsParse(asset.LineText(static_cast<int>(2 * i + 1)));
-        std::vector<SolitaireEngine::Card> cards = CalendarParser::DeckParse(asset.LineText(static_cast<int>(2 * i)));
-        for (std::size_t k = 0; k < cards.size(); ++k) {
-            deals[i].cards[k] = static_cast<std::uint8_t>(cards[k].suit * 13 + cards[k].rank - 1);
-        }
+        deals[i] = Deal::FromCards(CalendarParser::DeckParse(asset.LineText(static_cast<int>(2 * i))));
     }
     std::vector<DealFigures> figures(deals.size());
     std::atomic<std::size_t> next{0};

@@ -205,12 +205,7 @@ int Solve(const Arguments& arguments) {
         if (line.empty()) {
             continue;
         }
-        std::vector<SolitaireEngine::Card> cards = CalendarParser::DeckParse(line);
-        // The solver works on card codes; the texts keep the ids of the input.
-        Deal deal;
-        for (std::size_t i = 0; i < cards.size(); ++i) {
-            deal.cards[i] = static_cast<std::uint8_t>(cards[i].suit * 13 + cards[i].rank - 1);
-        }
+        const Deal deal = Deal::FromCards(CalendarParser::DeckParse(line));
         const std::clock_t cpuStart = std::clock();
         SolveOutcome outcome = Solver(deal, options).Solve();
         const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;

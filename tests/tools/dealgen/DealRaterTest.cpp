@@ -26,13 +26,8 @@ struct Shipped {
 };
 
 Shipped ShippedDeal(const SolutionAsset& asset, int index) {
-    Shipped shipped;
-    const auto cards = CalendarParser::DeckParse(asset.LineText(2 * index));
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        shipped.deal.cards[i] = static_cast<std::uint8_t>(cards[i].suit * 13 + cards[i].rank - 1);
-    }
-    shipped.solution = CalendarParser::SolutionCommandsParse(asset.LineText(2 * index + 1));
-    return shipped;
+    return {Deal::FromCards(CalendarParser::DeckParse(asset.LineText(2 * index))),
+            CalendarParser::SolutionCommandsParse(asset.LineText(2 * index + 1))};
 }
 
 // Shipped deals that their ratings file calls easiest (1) and hardest (5), per draw mode: measured again, each
