@@ -1,24 +1,16 @@
 #include "calendar/CalendarParser.h"
 #include "calendar/DealRatings.h"
 #include "calendar/SolutionAsset.h"
+#include "tests/tools/dealgen/ResourceFile.h"
 #include "tools/dealgen/DealRater.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+using ResourceFile::Read;
 using namespace DealGen;
 using SolitaireSolver::Deal;
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Shipped {
     Deal deal;

@@ -1,24 +1,16 @@
 #include "calendar/CalendarParser.h"
 #include "solver/Deal.h"
+#include "tests/solver/DealFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
 #include <vector>
 
+using DealFixture::Shuffle;
 using SolitaireSolver::Deal;
 
 namespace {
-
-Deal Shuffle(int index) {
-    std::mt19937_64 random(11);
-    Deal deal = Deal::Shuffled(random);
-    for (int i = 0; i < index; ++i) {
-        deal = Deal::Shuffled(random);
-    }
-    return deal;
-}
 
 TEST(Deal, ShuffleIsAPermutationAndTheDeckTextShowsOnlyColumnTops) {
     Deal deal = Shuffle(0);

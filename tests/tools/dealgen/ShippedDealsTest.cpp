@@ -1,22 +1,14 @@
 #include "calendar/CalendarParser.h"
 #include "calendar/SolutionAsset.h"
 #include "solver/SolutionVerifier.h"
+#include "tests/tools/dealgen/ResourceFile.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+using ResourceFile::Read;
 using namespace SolitaireSolver;
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Every pair of both shipped resources parses and replays to a win through the engine, within the
 // two turn-overs of the waste that Vegas scoring allows.
