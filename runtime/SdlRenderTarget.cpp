@@ -75,6 +75,22 @@ bool Opaque(SDL_Surface* surface)
     return opaque;
 }
 
+// Drops the least recently drawn half of a cache whose entries are (texture, last use), handing each texture to
+// `destroy` before its entry goes.
+template <typename Cache, typename Destroy>
+void DropLeastRecentHalf(Cache& cache, Destroy destroy)
+{
+    std::vector<std::pair<std::uint64_t, typename Cache::iterator>> order;
+    for (auto i = cache.begin(); i != cache.end(); ++i) {
+        order.emplace_back(i->second.second, i);
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < order.size() / 2; ++i) {
+        destroy(order[i].second->second.first);
+        cache.erase(order[i].second);
+    }
+}
+
 bool EndsWith(const std::string& s, const std::string& tail)
 {
     return s.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), s.rbegin(),
@@ -176,16 +192,7 @@ SDL_Texture* SdlRenderTarget::Scaled(SDL_Texture* texture, const SDL_Rect& sourc
         return it->second.first;
     }
     if (scaled_.size() >= SCALED_CACHE_LIMIT) {
-        // Drop the least recently drawn half.
-        std::vector<std::pair<std::uint64_t, decltype(scaled_)::iterator>> order;
-        for (auto i = scaled_.begin(); i != scaled_.end(); ++i) {
-            order.emplace_back(i->second.second, i);
-        }
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 0; i < order.size() / 2; ++i) {
-            SDL_DestroyTexture(order[i].second->second.first);
-            scaled_.erase(order[i].second);
-        }
+        DropLeastRecentHalf(scaled_, [](SDL_Texture* copy) { SDL_DestroyTexture(copy); });
     }
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
@@ -328,17 +335,10 @@ SDL_Texture* SdlRenderTarget::TextTexture(const Text& text, const Matrix2D& worl
         return it->second.first;
     }
     if (texts_.size() >= TEXT_CACHE_LIMIT) {
-        // Drop the least recently drawn half.
-        std::vector<std::pair<std::uint64_t, decltype(texts_)::iterator>> order;
-        for (auto i = texts_.begin(); i != texts_.end(); ++i) {
-            order.emplace_back(i->second.second, i);
-        }
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 0; i < order.size() / 2; ++i) {
-            DropScaled(order[i].second->second.first);
-            SDL_DestroyTexture(order[i].second->second.first);
-            texts_.erase(order[i].second);
-        }
+        DropLeastRecentHalf(texts_, [this](SDL_Texture* texture) {
+            DropScaled(texture);
+            SDL_DestroyTexture(texture);
+        });
     }
     TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.GetText().c_str(), {255, 255, 255, 255},
