@@ -355,12 +355,8 @@ SDL_Texture* SdlRenderTarget::TextTexture(const Text& text, const Matrix2D& worl
     return texture;
 }
 
-bool SdlRenderTarget::TextQuad(const Text& text, const Matrix2D& world, Rect local, Rect& quad)
+Rect SdlRenderTarget::TextPlace(SDL_Texture* texture, const Text& text, const Matrix2D& world, Rect local)
 {
-    SDL_Texture* texture = TextTexture(text, world, local);
-    if (texture == nullptr) {
-        return false;
-    }
     int w = 0;
     int h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -368,15 +364,24 @@ bool SdlRenderTarget::TextQuad(const Text& text, const Matrix2D& world, Rect loc
     const float th = static_cast<float>(h) / Scale(world, false);
     const float x = local.x + (local.width - tw) * AnchorFractionX(text.Alignment());
     const float top = local.y + local.height - (local.height - th) * AnchorFractionY(text.Alignment());
-    quad = {x, top - th, tw, th};
+    return {x, top - th, tw, th};
+}
+
+bool SdlRenderTarget::TextQuad(const Text& text, const Matrix2D& world, Rect local, Rect& quad)
+{
+    SDL_Texture* texture = TextTexture(text, world, local);
+    if (texture == nullptr) {
+        return false;
+    }
+    quad = TextPlace(texture, text, world, local);
     return true;
 }
 
 void SdlRenderTarget::DrawText(const Text& text, const Matrix2D& world, Rect local, Color color)
 {
-    Rect quad;
-    if (TextQuad(text, world, local, quad)) {
-        Quad(TextTexture(text, world, local), world, quad, {0, 0, 1, 1}, color);
+    // One cache look-up per drawn text: the key holds the whole string.
+    if (SDL_Texture* texture = TextTexture(text, world, local); texture != nullptr) {
+        Quad(texture, world, TextPlace(texture, text, world, local), {0, 0, 1, 1}, color);
     }
 }
 

@@ -53,6 +53,8 @@ private:
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
     std::uint64_t FileKey(const std::string& path);
     SDL_Texture* TextTexture(const Text& text, const Matrix2D& world, Rect local);
+    // Where `texture`, the picture of `text`, lands inside `local`.
+    static Rect TextPlace(SDL_Texture* texture, const Text& text, const Matrix2D& world, Rect local);
     // `texture`'s `source` part scaled to width x height, made once.
     SDL_Texture* Scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // Forgets the scaled copies of `source` (of every texture when null) before it goes.
