@@ -195,28 +195,27 @@ SqlitePreferenceBacking::SqlitePreferenceBacking(sqlite3* connection, Access acc
 
 SqlitePreferenceBacking::~SqlitePreferenceBacking() { sqlite3_close(db); }
 
-void SqlitePreferenceBacking::Fail(const std::string& doing) const {
-    const std::string message = "preferences: " + doing + sqlite3_errmsg(db);
-    if (IsDamage(sqlite3_extended_errcode(db))) throw PreferenceFileDamaged(message);
-    throw std::runtime_error(message);
+void SqlitePreferenceBacking::Fail(const std::string& message) const {
+    const std::string text = "preferences: " + (message.empty() ? std::string(sqlite3_errmsg(db)) : message);
+    if (IsDamage(sqlite3_extended_errcode(db))) throw PreferenceFileDamaged(text);
+    throw std::runtime_error(text);
 }
 
 void SqlitePreferenceBacking::Execute(const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error ? error : sqlite3_errmsg(db);
+        const std::string message = error ? error : "";
         sqlite3_free(error);
-        if (IsDamage(sqlite3_extended_errcode(db))) throw PreferenceFileDamaged("preferences: " + message);
-        throw std::runtime_error("preferences: " + message);
+        Fail(message);
     }
 }
 
 void SqlitePreferenceBacking::CheckIntegrity() {
     // A damaged page that no read happens to touch would otherwise fail a later save, or hand back a wrong value.
     Statement check(db, "PRAGMA quick_check(1)");
-    if (!check) Fail("");
+    if (!check) Fail();
     const int step = sqlite3_step(check.get());
-    if (step != SQLITE_ROW) Fail("");
+    if (step != SQLITE_ROW) Fail();
     auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     std::string result = verdict ? verdict : "";
     if (result == "ok") return;
@@ -231,14 +230,14 @@ PreferenceBacking::Values SqlitePreferenceBacking::Load() {
     Statement select(db, "SELECT key, value FROM preferences");
     if (!select) {
         // A read-only file never got its table; anything else without it is not ours.
-        if (access == Access::ReadOnly && !CanRead(db)) Fail("");
+        if (access == Access::ReadOnly && !CanRead(db)) Fail();
         Statement table(db, "SELECT 1 FROM sqlite_schema WHERE name = 'preferences'");
         if (table && sqlite3_step(table.get()) == SQLITE_DONE) return values;
         throw PreferenceFileDamaged(std::string("preferences: not a preference database: ") + sqlite3_errmsg(db));
     }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW) ReadRow(select.get(), 0, values);
-    if (step != SQLITE_DONE) Fail("");
+    if (step != SQLITE_DONE) Fail();
     return values;
 }
 
@@ -310,7 +309,7 @@ void SqlitePreferenceBacking::Commit(bool clearAll, const Changes& changes) {
         Statement upsert(db, "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         Statement remove(db, "DELETE FROM preferences WHERE key = ?1");
-        if (!upsert || !remove) Fail("");
+        if (!upsert || !remove) Fail();
         for (const auto& [key, value] : changes) {
             sqlite3_stmt* statement = value ? upsert.get() : remove.get();
             sqlite3_reset(statement);
@@ -323,7 +322,7 @@ void SqlitePreferenceBacking::Commit(bool clearAll, const Changes& changes) {
                     sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
                 }
             }
-            if (sqlite3_step(statement) != SQLITE_DONE) Fail("");
+            if (sqlite3_step(statement) != SQLITE_DONE) Fail();
         }
         Execute("COMMIT");
     } catch (...) {

@@ -37,8 +37,9 @@ private:
     void Execute(const char* sql);
     void CheckIntegrity();
     Values ReadRecordsThatRead();
-    // The exception for the last error of the connection: PreferenceFileDamaged when SQLite found damage.
-    [[noreturn]] void Fail(const std::string& doing) const;
+    // The exception for the last error of the connection (told by `message`, else by SQLite's own message):
+    // PreferenceFileDamaged when SQLite found damage.
+    [[noreturn]] void Fail(const std::string& message = {}) const;
 
     sqlite3* db = nullptr;
     Access access;
