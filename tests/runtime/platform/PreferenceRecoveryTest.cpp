@@ -279,24 +279,19 @@ TEST(PreferenceRecoveryTest, ASecondGameOnTheSameDataFolderReadsItAndWritesNothi
     ASSERT_EQ(read(ready[0], &state, 1), 1);
     EXPECT_EQ(state, 's');
 
-    const std::string seen = InChild(
-        [&] {
-            auto store = PreferenceOpener::Open(folder.Path(), file);
-            return Describe(*store, original);
-        },
-        false);
+    // The next game, opening the folder in a process of its own.
+    const auto nextGame = [&] {
+        auto store = PreferenceOpener::Open(folder.Path(), file);
+        return Describe(*store, original);
+    };
+    const std::string seen = InChild(nextGame, false);
     EXPECT_EQ(seen, Expected(Kind::InUse, original.size(), false));
 
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
     for (int end : {ready[0], ready[1], done[0], done[1]}) close(end);
     // Once the first game is gone, the next one has the folder.
-    const std::string after = InChild(
-        [&] {
-            auto store = PreferenceOpener::Open(folder.Path(), file);
-            return Describe(*store, original);
-        },
-        false);
+    const std::string after = InChild(nextGame, false);
     EXPECT_EQ(after, Expected(Kind::Saving, original.size(), true));
 }
 
