@@ -122,15 +122,6 @@ Rect ScreenArea(Engine& engine)
     return {0, 0, size.x, size.y};
 }
 
-Rect Intersection(const Rect& a, const Rect& b)
-{
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
 GameObject& Named(const std::string& name)
 {
     GameObject* o = GameObject::Find(name);
@@ -150,7 +141,7 @@ Vector2 PressPoint(Engine& engine, const std::string& name)
     }
     Rect area;
     OwnArea(o, o, area);
-    const Rect shown = Intersection(area, ScreenArea(engine));
+    const Rect shown = area.Meet(ScreenArea(engine));
     if (area.width > 0 && area.height > 0 && (shown.width <= 0 || shown.height <= 0)) {
         throw ScriptError(Quote(name) + " cannot be touched anywhere: it lies off the screen");
     }
@@ -408,7 +399,7 @@ std::optional<Vector2> AutomationDriver::TouchPoint(Engine& engine, const GameOb
     }
     Rect area;
     OwnArea(object, object, area);
-    area = Intersection(area, screen);
+    area = area.Meet(screen);
     if (area.width <= 0 || area.height <= 0) {
         return std::nullopt;
     }

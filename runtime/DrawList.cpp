@@ -156,7 +156,7 @@ void DrawList::DrawText(const Text& text, const Matrix2D& world, Rect local, Col
 void DrawList::PushClip(Rect screen)
 {
     const Rect pixels = ClipPixels(screen, screen_.y);
-    clips_.push_back(clips_.empty() ? pixels : Meet(clips_.back(), pixels));
+    clips_.push_back(clips_.empty() ? pixels : clips_.back().Meet(pixels));
 }
 
 void DrawList::PopClip()

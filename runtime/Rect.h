@@ -2,6 +2,8 @@
 
 #include "runtime/Vector2.h"
 
+#include <algorithm>
+
 namespace rt {
 
 // An axis-aligned rectangle: x, y is the lower-left corner.
@@ -23,6 +25,15 @@ struct Rect {
     constexpr bool Overlaps(const Rect& o) const
     {
         return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
+    // The part both cover; no width or height where they do not overlap.
+    constexpr Rect Meet(const Rect& o) const
+    {
+        const float x0 = std::max(x, o.x);
+        const float y0 = std::max(y, o.y);
+        const float x1 = std::min(x + width, o.x + o.width);
+        const float y1 = std::min(y + height, o.y + o.height);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
 };
 

@@ -4,7 +4,6 @@
 #include "runtime/Matrix2D.h"
 #include "runtime/Rect.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -34,14 +33,6 @@ public:
         const float top = std::floor(screenHeight - screen.y - screen.height);
         const float height = std::ceil(screen.height);
         return {std::floor(screen.x), screenHeight - top - height, std::ceil(screen.width), height};
-    }
-    static Rect Meet(Rect a, Rect b)
-    {
-        const float x0 = std::max(a.x, b.x);
-        const float y0 = std::max(a.y, b.y);
-        const float x1 = std::min(a.x + a.width, b.x + b.width);
-        const float y1 = std::min(a.y + a.height, b.y + b.height);
-        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
 };
 

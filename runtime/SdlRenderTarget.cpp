@@ -400,7 +400,7 @@ void SdlRenderTarget::ApplyClip()
 void SdlRenderTarget::PushClip(Rect screen)
 {
     const Rect pixels = ClipPixels(screen, screen_.y);
-    clips_.push_back(clips_.empty() ? pixels : Meet(clips_.back(), pixels));
+    clips_.push_back(clips_.empty() ? pixels : clips_.back().Meet(pixels));
     ApplyClip();
 }
 
