@@ -76,7 +76,8 @@ SDL_Surface* PictureCache::Load(const std::filesystem::path& file, int width, in
     if (!source || width <= 0 || height <= 0) {
         return nullptr;
     }
-    std::ifstream in(EntryPath(folder_, *source), std::ios::binary);
+    const auto entry = EntryPath(folder_, *source);
+    std::ifstream in(entry, std::ios::binary);
     if (!in) {
         return nullptr;
     }
@@ -107,7 +108,7 @@ SDL_Surface* PictureCache::Load(const std::filesystem::path& file, int width, in
     }
     // Used entries count as new, so the budget drops those no start has wanted for longest.
     std::error_code ignored;
-    std::filesystem::last_write_time(EntryPath(folder_, *source), std::filesystem::file_time_type::clock::now(), ignored);
+    std::filesystem::last_write_time(entry, std::filesystem::file_time_type::clock::now(), ignored);
     return surface;
 }
 
