@@ -135,11 +135,8 @@ void ContinueModeGame::SaveWinInMatch() {
         return;
     // Written now rather than at the end of the frame: whatever commits next carries the booked win and this
     // mark together.
-    board.SaveAllCardInMatch();
-    WriteMatch(false);
-    isMatchSaved = true;
-    isMatchChanged = false;
-    WriteStatus(stage.CurrentStatus());
+    isMatchChanged = true;
+    WritePending();
     Commit();
 }
 
