@@ -416,7 +416,7 @@ void StageManager::PlayerMove(int id, int destination, int parent_id) {
 }
 
 void StageManager::OnClickCard(int id, int parent_id) {
-    if (IsLayingOutDeal() || IsGameOver()) return;
+    if (RefusesInput()) return;
     managerLogic->StartCountGame();
     if (!GameSettings::Instance().isAutoTapMoveSet && !isAutoCompleteRunning) return;
     if (solitaire->HasBetterPlace(id)) {
@@ -451,7 +451,7 @@ void StageManager::OnDropCard(int id, int parent_id, const std::vector<int>& nea
 }
 
 void StageManager::OnClickDeck() {
-    if (IsLayingOutDeal() || IsGameOver()) return;
+    if (RefusesInput()) return;
     links.sound->TouchCard();
     if (solitaire->IsDeckEmpty()) return;
     managerLogic->StartCountGame();
@@ -465,7 +465,7 @@ void StageManager::OnClickDeck() {
 }
 
 void StageManager::OnTurnDeck() {
-    if (IsLayingOutDeal() || IsGameOver()) return;
+    if (RefusesInput()) return;
     links.sound->TouchCard();
     if (!solitaire->IsDeckEmpty()) return;
     managerLogic->StartCountGame();
@@ -486,7 +486,7 @@ void StageManager::OnClickAnywhere() {
 }
 
 void StageManager::OnUndoPressed() {
-    if (IsLayingOutDeal() || IsGameOver()) return;
+    if (RefusesInput()) return;
     links.sound->Up();
     // The player takes the game back into their own hands.
     EndAutoComplete();
@@ -513,7 +513,7 @@ int StageManager::GetRandomHint() {
 }
 
 void StageManager::OnHintsPressed() {
-    if (IsLayingOutDeal() || IsGameOver()) return;
+    if (RefusesInput()) return;
     managerLogic->ResetIdleHint();
     commandUpdater->Reset();
     std::vector<std::unique_ptr<ICommand>> list;
@@ -619,7 +619,7 @@ void StageManager::EndAutoComplete() {
 }
 
 void StageManager::OnSolutionPressed() {
-    if (IsLayingOutDeal() || IsGameOver()) return;
+    if (RefusesInput()) return;
     links.sound->Up();
     viewer->UnblinkAll();
     if (!SolutionCanBePlayed()) return;

@@ -177,6 +177,8 @@ private:
     void CheckWin();
     // The game is won: the table takes no more moves.
     bool IsGameOver() const { return managerLogic->isGameWin; }
+    // The player's taps and buttons wait for the deal and do nothing once the game is won.
+    bool RefusesInput() const { return IsLayingOutDeal() || IsGameOver(); }
     // Shows the auto-complete button when `deal` is still on the table and the rules still allow it.
     void PopUpAutoComplete(int deal);
     bool IsLoading() const;
