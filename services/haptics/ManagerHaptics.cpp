@@ -76,7 +76,7 @@ void ManagerHaptics::Vibrate() {
 void ManagerHaptics::VibrateAndroid(long milliseconds) {
     if (vibrator == nullptr)
         return;
-    if (AndroidVersion() >= EFFECT_API_LEVEL && hasVibrationEffect)
+    if (hasVibrationEffect)
         vibrator->Vibrate(VibrationEffect::CreateOneShot(milliseconds, VibrationEffect::DEFAULT_AMPLITUDE));
     else
         vibrator->Vibrate(milliseconds);
@@ -85,7 +85,7 @@ void ManagerHaptics::VibrateAndroid(long milliseconds) {
 void ManagerHaptics::VibrateAndroid(const std::vector<long>& pattern, int repeat) {
     if (vibrator == nullptr)
         return;
-    if (AndroidVersion() >= EFFECT_API_LEVEL && hasVibrationEffect)
+    if (hasVibrationEffect)
         vibrator->Vibrate(VibrationEffect::CreateWaveform(pattern, repeat));
     else
         vibrator->Vibrate(pattern, repeat);
