@@ -8,6 +8,7 @@
 #include "ui/PopUpManager.h"
 #include "ui/StringsConvert.h"
 
+#include <algorithm>
 #include <string>
 
 using ConvertSolitary::StringsConvert;
@@ -26,12 +27,7 @@ void ClosePopUp() {
 
 void CountMonth(const CalendarIOManager& calendar, int month, int year, StatsScreen::Totals& totals) {
     const CalendarIOManager::MonthRanking days = calendar.LoadMonthRanking(month, year);
-    int won = 0;
-    for (const int day : days) {
-        if (day == StatsScreen::DAY_WON) {
-            ++won;
-        }
-    }
+    const auto won = static_cast<int>(std::count(days.begin(), days.end(), CalendarIOManager::DAY_WON));
     totals.crowns += won;
     if (won > StatsScreen::TROPHY_DAYS) {
         ++totals.trophies;

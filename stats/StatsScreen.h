@@ -21,7 +21,6 @@ public:
     static constexpr const char* OBJECT_NAME = "StatsScreen";
     static constexpr int COUNT_GAME_TYPE = 6;
     static constexpr int TROPHY_DAYS = 9;
-    static constexpr int DAY_WON = 1;
     static constexpr const char* RESET_TITLE = "RESET STATS";
     static constexpr const char* RESET_TEXT = "Delete all stats data.\nAre you sure?";
 
