@@ -21,6 +21,13 @@ inline SolitaireSolver::Deal Shuffle(int index) {
     return deal;
 }
 
+// The shuffles above that each draw mode wins.
+struct Won {
+    int draw;
+    int shuffle;
+};
+inline constexpr Won WON[] = {{1, 9}, {1, 10}, {3, 2}, {3, 5}, {3, 9}};
+
 // The options the deal generator solves with: bounded by nodes only, so results never depend on timing.
 inline SolitaireSolver::SolverOptions Options(int draw, int maxRecycles = 2) {
     SolitaireSolver::SolverOptions options;

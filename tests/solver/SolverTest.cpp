@@ -64,11 +64,7 @@ TEST(SolverState, PackRoundTripsAndColumnOrderDoesNotChangeTheCanonicalKey) {
 }
 
 TEST(Solver, WinsDealsInBothDrawModesWithSolutionsTheEngineReplays) {
-    struct Case {
-        int draw;
-        int shuffle;
-    };
-    for (Case c : {Case{1, 9}, Case{1, 10}, Case{3, 2}, Case{3, 5}, Case{3, 9}}) {
+    for (DealFixture::Won c : DealFixture::WON) {
         SCOPED_TRACE("draw " + std::to_string(c.draw) + " shuffle " + std::to_string(c.shuffle));
         SolveOutcome outcome = DealFixture::Solve(c.draw, c.shuffle);
         ASSERT_EQ(outcome.result, SolveResult::Solved);
@@ -104,11 +100,7 @@ TEST(Solver, ShorteningDoesNotLengthenTheFirstSolution) {
 // The options for play shorten by card moves, with turn-overs almost free: on the fixtures their
 // solutions replay, within the turn-overs allowed, and are no longer than the first one found.
 TEST(Solver, TheOptionsForPlayShortenTheFirstSolution) {
-    struct Case {
-        int draw;
-        int shuffle;
-    };
-    for (Case c : {Case{1, 9}, Case{1, 10}, Case{3, 2}, Case{3, 5}, Case{3, 9}}) {
+    for (DealFixture::Won c : DealFixture::WON) {
         SCOPED_TRACE("draw " + std::to_string(c.draw) + " shuffle " + std::to_string(c.shuffle));
         SolverOptions options = SolverOptions::ForPlay(c.draw);
         options.maxRecycles = 2;
