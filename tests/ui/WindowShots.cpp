@@ -1,23 +1,18 @@
 // Renders every window headless to PNG files, in portrait and landscape, for looking at them:
 //   ui_shots OUTPUT_FOLDER
 #include "persistence/GameSettings.h"
-#include "runtime/Canvas.h"
 #include "runtime/CanvasScaler.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/HeadlessBackend.h"
-#include "runtime/Image.h"
 #include "runtime/Screen.h"
-#include "runtime/SoftwareRenderer.h"
-#include "runtime/Sprite.h"
 #include "runtime/platform/PreferenceStore.h"
 #include "ui/DialogWindowsBuilder.h"
 #include "ui/MainMenuScene.h"
 #include "ui/PopUpManager.h"
-#include "ui/PopUpScene.h"
-#include "ui/ResourcesContainer.h"
 
-#include <cstdio>
+#include "tests/ShotTable.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,8 +28,7 @@ struct Shot {
 
 void Render(const std::string& folder, const Shot& shot, rt::Vector2 size, const char* shape) {
     auto engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(size));
-    rt::Screen::SetDeviceOrientationOverride(size.y >= size.x ? rt::DeviceOrientation::Portrait
-                                                               : rt::DeviceOrientation::LandscapeLeft);
+    ShotTable::Orient(size);
     auto settings = std::make_shared<GameSettings>();
     settings->isGameWon = true;
     settings->calendarGameMonth = 3;
@@ -43,28 +37,13 @@ void Render(const std::string& folder, const Shot& shot, rt::Vector2 size, const
     settings->isMenu = shot.name == "main-menu";
     GameSettings::SetInstance(settings);
 
-    rt::GameObject* table = rt::GameObject::Create("Table");
-    table->AddComponent<rt::Canvas>();
-    rt::GameObject* felt = rt::GameObject::Create("Felt", table);
-    felt->Transform().SetAnchors({0, 0}, {1, 1});
-    felt->Transform().SetSizeDelta({0, 0});
-    felt->AddComponent<rt::Image>()->SetSprite(rt::Sprite::FromAsset(
-        size.y >= size.x ? "backgrounds/green-felt-portrait.svg" : "backgrounds/green-felt.svg"));
-
-    rt::GameObject* resources = rt::GameObject::Create(ResourcesContainer::OBJECT_NAME);
-    PopUpScene::FillResources(*resources->AddComponent<ResourcesContainer>());
-    PopUpScene::Build();
+    ShotTable::Lay(size);
     MainMenuScene::Build();
     engine->StepFrames(1);
     shot.open(*PopUpManager::Instance());
     engine->StepSeconds(shot.settle);
     const std::string path = folder + "/" + shot.name + "-" + shape + ".png";
-    std::string error;
-    if (!rt::SoftwareRenderer::SavePng(*engine, size, path, error)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
-    } else {
-        std::printf("%s\n", path.c_str());
-    }
+    ShotTable::Save(*engine, size, path);
     engine.reset();
     GameSettings::SetInstance(nullptr);
     rt::Screen::SetDeviceOrientationOverride(std::nullopt);

@@ -7,20 +7,15 @@
 #include "persistence/GameSettings.h"
 #include "persistence/LocalDate.h"
 #include "persistence/TextAsset.h"
-#include "runtime/Canvas.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/HeadlessBackend.h"
-#include "runtime/Image.h"
 #include "runtime/Screen.h"
-#include "runtime/SoftwareRenderer.h"
-#include "runtime/Sprite.h"
 #include "runtime/platform/PreferenceStore.h"
 #include "ui/PopUpManager.h"
-#include "ui/PopUpScene.h"
-#include "ui/ResourcesContainer.h"
 
-#include <cstdio>
+#include "tests/ShotTable.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +35,7 @@ struct Shot {
 void Render(const std::string& folder, const Shot& shot, rt::Vector2 size, const char* shape) {
     rt::platform::PreferenceStore::ReplaceCurrent(rt::platform::PreferenceStore::InMemory());
     auto engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(size));
-    rt::Screen::SetDeviceOrientationOverride(size.y >= size.x ? rt::DeviceOrientation::Portrait
-                                                               : rt::DeviceOrientation::LandscapeLeft);
+    ShotTable::Orient(size);
     auto settings = std::make_shared<GameSettings>();
     settings->calendarRankLevelUp = {10, 20, 28};
     settings->playerName = "ID7f3a91c2e4";
@@ -65,16 +59,7 @@ void Render(const std::string& folder, const Shot& shot, rt::Vector2 size, const
         ranking[static_cast<std::size_t>(day - 1)] = 1;
     io.SaveMonthRanking(shot.today.month, shot.today.year, ranking);
 
-    rt::GameObject* table = rt::GameObject::Create("Table");
-    table->AddComponent<rt::Canvas>();
-    rt::GameObject* felt = rt::GameObject::Create("Felt", table);
-    felt->Transform().SetAnchors({0, 0}, {1, 1});
-    felt->Transform().SetSizeDelta({0, 0});
-    felt->AddComponent<rt::Image>()->SetSprite(rt::Sprite::FromAsset(
-        size.y >= size.x ? "backgrounds/green-felt-portrait.svg" : "backgrounds/green-felt.svg"));
-    rt::GameObject* resources = rt::GameObject::Create(ResourcesContainer::OBJECT_NAME);
-    PopUpScene::FillResources(*resources->AddComponent<ResourcesContainer>());
-    rt::GameObject* canvas = PopUpScene::Build();
+    rt::GameObject* canvas = ShotTable::Lay(size);
     auto* manager = canvas->FindDescendant(PopUpManager::OBJECT_NAME)->GetComponent<PopUpManager>();
     CalendarScene::Build(*manager);
     engine->StepFrames(1);
@@ -86,11 +71,7 @@ void Render(const std::string& folder, const Shot& shot, rt::Vector2 size, const
     }
     engine->StepSeconds(shot.justWon != 0 ? 0.2 : 0.6);
     const std::string path = folder + "/calendar-" + shot.name + "-" + shape + ".png";
-    std::string error;
-    if (!rt::SoftwareRenderer::SavePng(*engine, size, path, error))
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
-    else
-        std::printf("%s\n", path.c_str());
+    ShotTable::Save(*engine, size, path);
     engine.reset();
     GameSettings::SetInstance(nullptr);
     LocalDate::SetOverride(std::nullopt);

@@ -2,14 +2,10 @@
 //   outside_shots OUTPUT_FOLDER
 #include "persistence/GameSettings.h"
 #include "persistence/ManagerSave.h"
-#include "runtime/Canvas.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/HeadlessBackend.h"
-#include "runtime/Image.h"
 #include "runtime/Screen.h"
-#include "runtime/SoftwareRenderer.h"
-#include "runtime/Sprite.h"
 #include "runtime/platform/Device.h"
 #include "runtime/platform/PreferenceStore.h"
 #include "services/kestrel/KestrelPopUps.h"
@@ -18,10 +14,9 @@
 #include "services/review/RateUsController.h"
 #include "services/review/ReviewMenu.h"
 #include "services/wifi/NoInternetPanel.h"
-#include "ui/PopUpScene.h"
-#include "ui/ResourcesContainer.h"
 
-#include <cstdio>
+#include "tests/ShotTable.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,33 +32,19 @@ struct Shot {
 
 void Render(const std::string& folder, const Shot& shot, rt::Vector2 size, const char* shape) {
     auto engine = std::make_unique<rt::Engine>(std::make_unique<rt::HeadlessBackend>(size));
-    rt::Screen::SetDeviceOrientationOverride(size.y >= size.x ? rt::DeviceOrientation::Portrait
-                                                               : rt::DeviceOrientation::LandscapeLeft);
+    ShotTable::Orient(size);
     GameSettings::SetInstance(std::make_shared<GameSettings>());
     ManagerSave::Unload();
     ManagerSave::Init();
     ManagerKestrel::ResetState();
 
-    rt::GameObject* table = rt::GameObject::Create("Table");
-    table->AddComponent<rt::Canvas>();
-    rt::GameObject* felt = rt::GameObject::Create("Felt", table);
-    felt->Transform().SetAnchors({0, 0}, {1, 1});
-    felt->Transform().SetSizeDelta({0, 0});
-    felt->AddComponent<rt::Image>()->SetSprite(rt::Sprite::FromAsset(
-        size.y >= size.x ? "backgrounds/green-felt-portrait.svg" : "backgrounds/green-felt.svg"));
-    rt::GameObject* resources = rt::GameObject::Create(ResourcesContainer::OBJECT_NAME);
-    PopUpScene::FillResources(*resources->AddComponent<ResourcesContainer>());
-    PopUpScene::Build();
+    ShotTable::Lay(size);
     engine->StepFrames(1);
     shot.open();
     engine->StepSeconds(shot.settle);
 
     const std::string path = folder + "/" + shot.name + "-" + shape + ".png";
-    std::string error;
-    if (!rt::SoftwareRenderer::SavePng(*engine, size, path, error))
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
-    else
-        std::printf("%s\n", path.c_str());
+    ShotTable::Save(*engine, size, path);
     engine.reset();
     GameSettings::SetInstance(nullptr);
     rt::Screen::SetDeviceOrientationOverride(std::nullopt);
