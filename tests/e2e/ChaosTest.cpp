@@ -36,8 +36,6 @@ constexpr int CI_STEPS = 120;
 constexpr int CI_KILL_ROUNDS = 6;
 constexpr int SETTLE_LIMIT_FRAMES = 900;
 constexpr int SETTLE_FRAMES = 20;
-constexpr int LOAD_STEPS = 100;
-constexpr float LOAD_STEP_SECONDS = 0.1f;
 constexpr int KILL_CHILD_TIMEOUT_MS = 60000;
 constexpr int MAX_KILL_DELAY_MS = 250;
 
@@ -48,17 +46,6 @@ constexpr int MAX_KILL_DELAY_MS = 250;
 // have escaped the frame loop (an exception fails the test where it happens).
 class ChaosTest : public GameSession {
 protected:
-    void StartWithChecker() {
-        StartGame();
-        rt::GameObject* checker = rt::GameObject::Create("DebugGame");
-        checker->AddComponent<DebugGame>();
-        rt::GameObject::DontDestroyOnLoad(checker);
-        for (int i = 0; i < LOAD_STEPS && Find("LoadingScene") != nullptr; ++i)
-            Wait(LOAD_STEP_SECONDS);
-        ASSERT_EQ(Find("LoadingScene"), nullptr) << "the table never finished loading";
-        Wait(DEAL_SECONDS);
-    }
-
     // Runs driver lines whose failure is part of the game (a button covered by a window): answers whether
     // they all worked.
     bool TryRun(const std::string& lines) {
@@ -187,7 +174,7 @@ TEST_F(ChaosTest, RandomPlayNeverLeavesBoardAndRulesOutOfStep) {
     int done = 0;
     for (int seed = first; seed < first + seeds; ++seed) {
         random.seed(static_cast<std::mt19937::result_type>(seed));
-        StartWithChecker();
+        StartCheckedGame();
         std::string history;
         for (int step = 0; step < steps; ++step) {
             const std::string action = Step();
@@ -239,7 +226,7 @@ protected:
     // to `record`: a move is saved at the end of the frame it is made in, after its line, so the kill cannot fall
     // between a save and its line.
     void PlayUntilKilled(const std::filesystem::path& record, unsigned seed, int ready) {
-        StartWithChecker();
+        StartCheckedGame();
         const bool told = ::write(ready, "r", 1) == 1;
         ::close(ready);
         if (!told)
@@ -339,7 +326,7 @@ TEST_F(KillLoopTest, KilledAtRandomInstantsTheGameComesBackAsItWasLeft) {
         for (std::string line; std::getline(in, line);)
             tables.push_back(line);
 
-        StartWithChecker();
+        StartCheckedGame();
         const std::string table = Table();
         ASSERT_NE(DebugGame::instance, nullptr);
         EXPECT_EQ(DebugGame::instance->MachedCardsCount(), DebugGame::CARD_COUNT) << "round " << round;

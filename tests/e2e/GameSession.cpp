@@ -4,6 +4,7 @@
 #include "calendar/CalendarParser.h"
 #include "engine/ContractCommand.h"
 #include "engine/Utils.h"
+#include "game/DebugGame.h"
 #include "game/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "persistence/ManagerSave.h"
@@ -48,6 +49,9 @@ rt::Vector2 Screen() {
 }
 constexpr std::uint64_t SEED = 1;
 constexpr int LOADER_FRAMES = 6 * 60;
+// How long StartCheckedGame waits for the table to load.
+constexpr int LOAD_STEPS = 100;
+constexpr float LOAD_STEP_SECONDS = 0.1f;
 constexpr int BASES[] = {-100, -300, -101, -102, -103, -104, -105, -106, -107, -108, -109, -110, -111};
 
 const CardItem* CardOn(const rt::GameObject* object) {
@@ -125,6 +129,17 @@ void GameSession::StartGame() {
         if (afterLoaderFrame)
             afterLoaderFrame();
     }
+}
+
+void GameSession::StartCheckedGame() {
+    StartGame();
+    rt::GameObject* checker = rt::GameObject::Create("DebugGame");
+    checker->AddComponent<DebugGame>();
+    rt::GameObject::DontDestroyOnLoad(checker);
+    for (int i = 0; i < LOAD_STEPS && Find("LoadingScene") != nullptr; ++i)
+        Wait(LOAD_STEP_SECONDS);
+    ASSERT_EQ(Find("LoadingScene"), nullptr) << "the table never finished loading";
+    Wait(DEAL_SECONDS);
 }
 
 void GameSession::QuitGame() {

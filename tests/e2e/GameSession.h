@@ -41,6 +41,9 @@ protected:
         Wait(DEAL_SECONDS);
         ASSERT_NE(rt::GameObject::Find("StageManager"), nullptr);
     }
+    // Starts the game with the consistency checker, which compares the board with the rules engine's table from
+    // each deal on, and waits until the table has loaded and the first deal lies on it.
+    void StartCheckedGame();
     // Quits as the app does: the preferences saved, every object gone.
     void QuitGame();
 

@@ -18,8 +18,6 @@ namespace {
 
 using SolitaireEngine::ContractCommand;
 
-constexpr float LOAD_STEP_SECONDS = 0.1f;
-constexpr int LOAD_STEPS = 100;
 constexpr int ACTIONS = 10;
 constexpr int MAX_ACTIONS = 80;
 constexpr int CHILD_TIMEOUT_MS = 120000;
@@ -40,18 +38,6 @@ struct Progress {
 
 class ResumeTest : public GameSession {
 protected:
-    void StartAndWaitLoaded() {
-        StartGame();
-        // The consistency checker compares the board with the rules engine's table from each deal on.
-        rt::GameObject* checker = rt::GameObject::Create("DebugGame");
-        checker->AddComponent<DebugGame>();
-        rt::GameObject::DontDestroyOnLoad(checker);
-        for (int i = 0; i < LOAD_STEPS && Find("LoadingScene") != nullptr; ++i)
-            Wait(LOAD_STEP_SECONDS);
-        ASSERT_EQ(Find("LoadingScene"), nullptr) << "the table never finished loading";
-        Wait(DEAL_SECONDS);
-    }
-
     // A number of the stored status record.
     std::string StoredStatus(const std::string& member) {
         const std::string stored = Run("pref StatusInMatch\n");
@@ -127,11 +113,11 @@ protected:
 };
 
 TEST_F(ResumeTest, AGameQuitInPlayComesBackCardForCardAndUndoesToTheDeal) {
-    StartAndWaitLoaded();
+    StartCheckedGame();
     const Progress left = PlayMixed();
     QuitGame();
 
-    StartAndWaitLoaded();
+    StartCheckedGame();
     ExpectResumed(left);
 }
 
@@ -143,7 +129,7 @@ TEST_F(ResumeTest, AGameKilledRightAfterItsLastActionComesBackTheSame) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(ready[0]);
-        StartAndWaitLoaded();
+        StartCheckedGame();
         const Progress left = PlayMixed();
         if (HasFailure())
             ::_exit(1);
@@ -173,19 +159,19 @@ TEST_F(ResumeTest, AGameKilledRightAfterItsLastActionComesBackTheSame) {
     std::getline(in, left.moves);
     std::getline(in, left.score);
     in >> left.steps;
-    StartAndWaitLoaded();
+    StartCheckedGame();
     ExpectResumed(left);
 }
 
 TEST_F(ResumeTest, AfterAWinTheNextStartDealsANewGame) {
-    StartAndWaitLoaded();
+    StartCheckedGame();
     const auto won = Deal();
     PlaySolutionByHand();
     ASSERT_TRUE(Stage().managerLogic->isGameWin);
     Wait(6);
     QuitGame();
 
-    StartAndWaitLoaded();
+    StartCheckedGame();
     EXPECT_NE(Deal()[0], won[0]);
     EXPECT_EQ(Moves(), "Moves:0");
     EXPECT_FALSE(Stage().managerLogic->isGameWin);
@@ -210,7 +196,7 @@ TEST_F(ResumeTest, AWinKilledRightAfterTheWinningMoveShowsItsResultThenGoesOn) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(ready[0]);
-            StartAndWaitLoaded();
+            StartCheckedGame();
             if (daily) {
                 GameSettings& settings = GameSettings::Instance();
                 settings.isCalendarGame = true;
@@ -243,7 +229,7 @@ TEST_F(ResumeTest, AWinKilledRightAfterTheWinningMoveShowsItsResultThenGoesOn) {
         std::getline(in, score);
         std::getline(in, deal);
 
-        StartAndWaitLoaded();
+        StartCheckedGame();
         EXPECT_EQ(gamesWon(), 1);
         const std::string day = CalendarIOManager::RankingKey(DAILY_DAY - 1, DAILY_MONTH, DAILY_YEAR);
         EXPECT_EQ(rt::platform::PreferenceStore::Current().GetInt(day), daily ? 1 : 0);
@@ -272,7 +258,7 @@ TEST_F(ResumeTest, AWinKilledRightAfterTheWinningMoveShowsItsResultThenGoesOn) {
         EXPECT_EQ(gamesWon(), 1);
         QuitGame();
 
-        StartAndWaitLoaded();
+        StartCheckedGame();
         EXPECT_EQ(Find("Result New Game"), nullptr);
         EXPECT_EQ(Find("Scroll Continue"), nullptr);
         EXPECT_FALSE(Stage().managerLogic->isGameWin);
@@ -286,25 +272,25 @@ TEST_F(ResumeTest, AWinKilledRightAfterTheWinningMoveShowsItsResultThenGoesOn) {
 
 // The services' small values live under "VorSav": a free hint stored in one run is there in the next.
 TEST_F(ResumeTest, AStoredHintAllowanceComesBackAtTheNextStart) {
-    StartAndWaitLoaded();
+    StartCheckedGame();
     ManagerSave::SetInt("HintCount", 2, true);
     QuitGame();
     ManagerSave::Unload(); // a new process knows nothing until it reads the store
 
-    StartAndWaitLoaded();
+    StartCheckedGame();
     EXPECT_EQ(TextOf("TextHintCount"), "2");
     Run("tap ButtonHint\nwait 0.5\n");
     QuitGame();
     ManagerSave::Unload();
 
-    StartAndWaitLoaded();
+    StartCheckedGame();
     EXPECT_EQ(ManagerSave::GetInt("HintCount", -1), 1);
     ManagerSave::Unload();
 }
 
 // The mode label is part of the match: a random shuffle played, quit and resumed is still labelled one.
 TEST_F(ResumeTest, ARandomShuffleKeepsItsLabelAfterARestart) {
-    StartAndWaitLoaded();
+    StartCheckedGame();
     Run("tap ButtonNewGame\nwait 0.5\ntap MenuRandomShuffle\n");
     Wait(DEAL_SECONDS + 1);
     ASSERT_EQ(TextOf("TextGameMode"), "RANDOM");
@@ -319,14 +305,14 @@ TEST_F(ResumeTest, ARandomShuffleKeepsItsLabelAfterARestart) {
     const std::string table = Table();
     QuitGame();
 
-    StartAndWaitLoaded();
+    StartCheckedGame();
     EXPECT_EQ(Table(), table);
     EXPECT_EQ(TextOf("TextGameMode"), "RANDOM");
 }
 
 // The waste of a resumed Draw 3 game is fanned as it was left: the same cards at the same places.
 TEST_F(ResumeTest, AResumedWasteLooksAsItWasLeft) {
-    StartAndWaitLoaded();
+    StartCheckedGame();
     const auto waste = [this] {
         std::vector<std::string> cards;
         const rt::GameObject* at = Find(CardName(-300));
@@ -362,7 +348,7 @@ TEST_F(ResumeTest, AResumedWasteLooksAsItWasLeft) {
     Shot("left-waste");
     QuitGame();
 
-    StartAndWaitLoaded();
+    StartCheckedGame();
     EXPECT_EQ(waste(), left);
     Shot("resumed-waste");
 }
@@ -370,7 +356,7 @@ TEST_F(ResumeTest, AResumedWasteLooksAsItWasLeft) {
 // A damaged preference file costs at most what no longer reads: the player is told once, over the table, and
 // from then on the game saves as before.
 TEST_F(ResumeTest, ADamagedPreferenceFileIsReplacedWithOneNoticeAndTheGameSavesAgain) {
-    StartAndWaitLoaded();
+    StartCheckedGame();
     ManagerSave::SetInt("HintCount", 2, true);
     QuitGame();
     ManagerSave::Unload();
@@ -379,7 +365,7 @@ TEST_F(ResumeTest, ADamagedPreferenceFileIsReplacedWithOneNoticeAndTheGameSavesA
     const std::filesystem::path file = dataDir / "preferences.sqlite3";
     std::ofstream(file, std::ios::trunc) << "this is not a database, it was overwritten\n";
 
-    StartAndWaitLoaded();
+    StartCheckedGame();
     rt::GameObject* dialog = Find("DialogScreen");
     ASSERT_NE(dialog, nullptr) << "no notice";
     EXPECT_EQ(TextOf("DialogTitle"), "DATA RECOVERED");
@@ -395,7 +381,7 @@ TEST_F(ResumeTest, ADamagedPreferenceFileIsReplacedWithOneNoticeAndTheGameSavesA
     QuitGame();
     ManagerSave::Unload();
 
-    StartAndWaitLoaded();
+    StartCheckedGame();
     EXPECT_EQ(Find("DialogScreen"), nullptr) << "told twice";
     EXPECT_EQ(ManagerSave::GetInt("HintCount", -1), 4);
     ManagerSave::Unload();
