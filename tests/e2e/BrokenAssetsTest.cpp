@@ -1,10 +1,10 @@
+#include "tests/e2e/CommandOutput.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #ifdef SOLITAIRE_BINARY
@@ -34,15 +34,7 @@ protected:
         const std::string command = "SOLITAIRE_ASSETS=" + (work / "assets").string() + " " + SOLITAIRE_BINARY +
                                     " --headless --data-dir " + (work / "data").string() + " --script " +
                                     (work / "play.txt").string() + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return -1;
-        output.clear();
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            output += buffer;
-        const int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return CommandOutput::Run(command, output);
     }
 
     fs::path work;

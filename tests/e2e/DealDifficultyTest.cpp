@@ -1,16 +1,15 @@
 #include "calendar/DealRatings.h"
+#include "tests/e2e/CommandOutput.h"
 #include "ui/DifficultyText.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #ifdef SOLITAIRE_BINARY
@@ -43,15 +42,7 @@ protected:
         const std::string command = "SOLITAIRE_ASSETS=" + assets.string() + " " + SOLITAIRE_BINARY +
                                     " --headless --seed 5 --data-dir " + (work / "data").string() + " --script " +
                                     (work / "play.txt").string() + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return -1;
-        output.clear();
-        char buffer[4096];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            output += buffer;
-        const int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return CommandOutput::Run(command, output);
     }
 
     // An asset folder of the shipped assets whose deals folder holds the two deal files and what `ratings`
