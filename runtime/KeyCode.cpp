@@ -20,8 +20,9 @@ constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 KeyCode KeyCodeFromName(std::string_view name)
 {
-    if (name.size() == 1 && LETTERS.find(name[0]) != std::string_view::npos) {
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + static_cast<int>(LETTERS.find(name[0])));
+    if (const auto letter = name.size() == 1 ? LETTERS.find(name[0]) : std::string_view::npos;
+        letter != std::string_view::npos) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + static_cast<int>(letter));
     }
     for (const auto& [keyName, key] : KEY_NAMES) {
         if (keyName == name) {
