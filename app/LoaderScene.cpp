@@ -21,11 +21,8 @@
 #include "services/consent/ConsentSdk.h"
 #include "services/loader/Loader.h"
 #include "services/loader/UI_Cookie.h"
-#include "ui/ResultButtonIniter.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowParts.h"
-
-#include <functional>
 
 namespace {
 
@@ -36,16 +33,6 @@ rt::GameObject* Kept(const char* name) {
     rt::GameObject* object = rt::GameObject::Create(name);
     object->AddComponent<DontDestroy>();
     return object;
-}
-
-rt::GameObject* Button(rt::GameObject* row, const std::string& name, const std::string& label, int skin,
-                       std::function<void()> click) {
-    rt::GameObject* button = WindowParts::ResultButtonPrefab().Instantiate(row);
-    button->SetName(name);
-    auto* initer = button->GetComponent<ResultButtonIniter>();
-    initer->data.emplace(label, skin, std::move(click));
-    initer->Show();
-    return button;
 }
 
 rt::GameObject* Notice(const std::string& name, rt::GameObject* parent, rt::Vector2 size, const std::string& title) {
@@ -88,9 +75,10 @@ rt::GameObject* CookiePanel(rt::GameObject* canvas) {
                                         LL::COOKIE_FONT_SIZE, WL::BODY_COLOR, LL::COOKIE_TEXT, {0, LL::COOKIE_TEXT_Y});
     text->SetWrap(true);
     rt::GameObject* row = WindowParts::ButtonRow("CookieButtons", panel, WL::PANEL_MARGIN);
-    Button(row, "Cookie Privacy", "Privacy", 0, [notice] { notice->OnClickPP(); });
-    Button(row, "Cookie Accept", "Accept", 1, [notice] { notice->OnClickAccept(); });
-    notice->buttonContinue = Button(row, "Cookie Continue", "Continue", 2, [notice] { notice->OnClickContinue(); });
+    WindowParts::ResultButton("Cookie Privacy", row, {"Privacy", 0, [notice] { notice->OnClickPP(); }});
+    WindowParts::ResultButton("Cookie Accept", row, {"Accept", 1, [notice] { notice->OnClickAccept(); }});
+    notice->buttonContinue = WindowParts::ResultButton(
+        "Cookie Continue", row, {"Continue", 2, [notice] { notice->OnClickContinue(); }});
     return cookie;
 }
 
@@ -102,10 +90,11 @@ rt::GameObject* AppResumePanel(rt::GameObject* canvas) {
     rt::GameObject* window = panel->Parent();
     rt::GameObject* row = WindowParts::ButtonRow("AppResumeButtons", panel, LL::NOTICE_BUTTONS_FROM_BOTTOM);
     rt::Ref<rt::GameObject> shown = window;
-    Button(row, LoaderScene::APP_RESUME_BUTTON, "Continue", 2, [shown] {
+    auto hide = [shown] {
         if (shown)
             shown->SetActive(false);
-    });
+    };
+    WindowParts::ResultButton(LoaderScene::APP_RESUME_BUTTON, row, {"Continue", 2, hide});
     return window;
 }
 

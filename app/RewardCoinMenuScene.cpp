@@ -33,16 +33,6 @@ rt::Ref<rt::GameObject>& Menu() {
     return menu;
 }
 
-ResultButtonIniter* Button(rt::GameObject* row, const char* name, const char* label, int skin,
-                           std::function<void()> click) {
-    rt::GameObject* button = WindowParts::ResultButtonPrefab().Instantiate(row);
-    button->SetName(name);
-    auto* initer = button->GetComponent<ResultButtonIniter>();
-    initer->data.emplace(label, skin, std::move(click));
-    initer->Show();
-    return initer;
-}
-
 } // namespace
 
 void RewardCoinMenuScene::Build() {
@@ -60,12 +50,15 @@ void RewardCoinMenuScene::Build() {
     text->SetWrap(true);
     rt::GameObject* row = WindowParts::ButtonRow("RewardCoinButtons", panel, BUTTONS_FROM_BOTTOM);
     rt::Ref<rt::GameObject> shown = window;
-    Button(row, CLOSE_BUTTON, "Not now", 0, [shown] {
+    auto hide = [shown] {
         if (shown)
             shown->SetActive(false);
-    });
+    };
+    WindowParts::ResultButton(CLOSE_BUTTON, row, {"Not now", 0, hide});
     auto* reward = panel->AddComponent<SelfRewardButton>();
-    Button(row, WATCH_BUTTON, "Watch video", 2, [reward] { reward->OnClickReward(); })->text->SetFontSize(WATCH_LABEL_SIZE);
+    rt::GameObject* watch = WindowParts::ResultButton(
+        WATCH_BUTTON, row, {"Watch video", 2, [reward] { reward->OnClickReward(); }});
+    watch->GetComponent<ResultButtonIniter>()->text->SetFontSize(WATCH_LABEL_SIZE);
     Menu() = window;
 }
 
