@@ -1,15 +1,12 @@
 #include "ui/ConsentScreen.h"
 
 #include "runtime/Button.h"
-#include "runtime/Canvas.h"
-#include "runtime/CanvasScaler.h"
 #include "runtime/GameObject.h"
 #include "runtime/Image.h"
 #include "runtime/Text.h"
 #include "ui/ConsentLook.h"
 #include "ui/ConsentSwitch.h"
 #include "ui/PanelFit.h"
-#include "ui/ResultButtonIniter.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowParts.h"
 
@@ -21,21 +18,11 @@ using L = WindowLook;
 rt::GameObject* Canvas() {
     if (rt::GameObject* old = rt::GameObject::Find(ConsentScreen::CANVAS_NAME))
         rt::GameObject::DestroyImmediate(old);
-    rt::GameObject* canvas = rt::GameObject::Create(ConsentScreen::CANVAS_NAME);
-    rt::GameObject::DontDestroyOnLoad(canvas);
-    auto* scaler = canvas->AddComponent<rt::CanvasScaler>();
-    scaler->SetReferenceResolution(L::REFERENCE_RESOLUTION);
-    scaler->SetMatchWidthOrHeight(L::MATCH_WIDTH_OR_HEIGHT);
-    canvas->AddComponent<rt::Canvas>()->SetSortingOrder(ConsentScreen::SORTING_ORDER);
-    return canvas;
+    return WindowParts::KeptCanvas(ConsentScreen::CANVAS_NAME, ConsentScreen::SORTING_ORDER);
 }
 
 void AddButton(rt::GameObject* row, const std::string& label, int skin, std::function<void()> click) {
-    rt::GameObject* button = WindowParts::ResultButtonPrefab().Instantiate(row);
-    button->SetName("Consent " + label);
-    auto* initer = button->GetComponent<ResultButtonIniter>();
-    initer->data.emplace(label, skin, std::move(click));
-    initer->Show();
+    WindowParts::ResultButton("Consent " + label, row, {label, skin, std::move(click)});
 }
 
 } // namespace
