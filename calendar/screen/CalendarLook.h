@@ -54,20 +54,11 @@ public:
                                         {450, -250},
                                         {800, 300}};
     // Squarish landscape screens (tablets) keep the landscape arrangement, scaled down to fit.
-    static constexpr Geometry LANDSCAPE_TABLET{"CalendarLandscapeTablet",
-                                               "calendar/panel-landscape.svg",
-                                               {1800, 1000},
-                                               {450, 380},
-                                               {-420, 400},
-                                               370,
-                                               318,
-                                               {-420, 282},
-                                               110,
-                                               8,
-                                               {450, 235},
-                                               {450, 95},
-                                               {450, -250},
-                                               {800, 300}};
+    static constexpr Geometry LANDSCAPE_TABLET = [] {
+        Geometry tablet = LANDSCAPE;
+        tablet.name = "CalendarLandscapeTablet";
+        return tablet;
+    }();
 
     static constexpr const char* TITLE = "DAILY CHALLENGE";
     static constexpr const char* WEEKDAYS[7] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
