@@ -50,6 +50,15 @@ bool IsFoundation(int id)
 
 bool IsColumn(int id) { return id <= KeyboardPlay::FIRST_COLUMN_ID && id >= KeyboardPlay::LAST_COLUMN_ID; }
 
+// What a touch on the stock does.
+void TouchStock() {
+    if (SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance()) {
+        if (CardItemsDeck* deck = board->GetDeckContainer()) {
+            deck->OnStockTouched();
+        }
+    }
+}
+
 } // namespace
 
 void KeyboardPlay::Start()
@@ -161,11 +170,7 @@ void KeyboardPlay::Shortcuts()
         Press(HINT_BUTTON);
     } else if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::D)) {
         CancelPick();
-        if (SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance()) {
-            if (CardItemsDeck* deck = board->GetDeckContainer()) {
-                deck->OnStockTouched();
-            }
-        }
+        TouchStock();
     } else if (Input::GetKeyDown(KeyCode::A)) {
         CancelPick();
         Press(AUTO_COMPLETE_BUTTON);
@@ -290,11 +295,7 @@ void KeyboardPlay::Press()
     }
     CardItem* base = Base(focus_.pile);
     if (base != nullptr && base->Id == STOCK_ID) {
-        if (SolitaireStageViewHelperClass* board = SolitaireStageViewHelperClass::FindInstance()) {
-            if (CardItemsDeck* deck = board->GetDeckContainer()) {
-                deck->OnStockTouched();
-            }
-        }
+        TouchStock();
         return;
     }
     if (focused->isRoot || !focused->isOppened || !focused->allowClick()) {
