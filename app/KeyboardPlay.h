@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Data.h"
+#include "engine/TableBoard.h"
 #include "runtime/Component.h"
 #include "runtime/KeyCode.h"
 #include "runtime/Ref.h"
@@ -33,12 +35,12 @@ public:
     static constexpr float FRAME_MARGIN_SHARE = 0.06f;
 
     // The piles by their holder ids: stock, waste, foundations, columns.
-    static constexpr int STOCK_ID = -100;
-    static constexpr int WASTE_ID = -300;
-    static constexpr int FIRST_FOUNDATION_ID = -101;
-    static constexpr int LAST_FOUNDATION_ID = -104;
-    static constexpr int FIRST_COLUMN_ID = -105;
-    static constexpr int LAST_COLUMN_ID = -111;
+    static constexpr int STOCK_ID = SolitaireEngine::Data::DECK_PIVOT;
+    static constexpr int WASTE_ID = SolitaireEngine::TableBoard::WASTE_HOLDER;
+    static constexpr int FIRST_FOUNDATION_ID = SolitaireEngine::Data::THRON_PIVOTS.front();
+    static constexpr int LAST_FOUNDATION_ID = SolitaireEngine::Data::THRON_PIVOTS.back();
+    static constexpr int FIRST_COLUMN_ID = SolitaireEngine::Data::COMMUNITY_PIVOTS.front();
+    static constexpr int LAST_COLUMN_ID = SolitaireEngine::Data::COMMUNITY_PIVOTS.back();
 
     void Start() override;
     void Update() override;
