@@ -3,6 +3,7 @@
 #include "calendar/CalendarParser.h"
 #include "calendar/SolutionAsset.h"
 #include "engine/Data.h"
+#include "engine/TableBoard.h"
 #include "persistence/GameSettings.h"
 #include "persistence/TextAsset.h"
 #include "runtime/platform/AssetFolder.h"
@@ -16,11 +17,8 @@ namespace {
 
 using SolitaireEngine::Data;
 
-// The waste pile's base, which only the board has.
-constexpr int WASTE_BASE = -300;
-
 bool IsPile(int id) {
-    return id == Data::NULL_CARD || id == Data::DECK_PIVOT || id == WASTE_BASE ||
+    return id == Data::NULL_CARD || id == Data::DECK_PIVOT || id == SolitaireEngine::TableBoard::WASTE_HOLDER ||
            std::find(Data::THRON_PIVOTS.begin(), Data::THRON_PIVOTS.end(), id) != Data::THRON_PIVOTS.end() ||
            std::find(Data::COMMUNITY_PIVOTS.begin(), Data::COMMUNITY_PIVOTS.end(), id) != Data::COMMUNITY_PIVOTS.end();
 }
