@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -38,6 +39,32 @@ struct Progress {
 
 class ResumeTest : public GameSession {
 protected:
+    // Runs `play` in a child process and kills that with SIGKILL once `play` has got through (answered true), as a
+    // machine might at that instant; `signalled` tells whether it got through in time.
+    void PlayThenKill(const std::function<bool()>& play, bool& signalled) {
+        signalled = false;
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            if (!play())
+                ::_exit(1);
+            const char done = 'd';
+            [[maybe_unused]] const auto written = ::write(ready[1], &done, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        pollfd wait{ready[0], POLLIN, 0};
+        char done = 0;
+        signalled = ::poll(&wait, 1, CHILD_TIMEOUT_MS) == 1 && ::read(ready[0], &done, 1) == 1;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+    }
+
     // A number of the stored status record.
     std::string StoredStatus(const std::string& member) {
         const std::string stored = Run("pref StatusInMatch\n");
@@ -122,34 +149,22 @@ TEST_F(ResumeTest, AGameQuitInPlayComesBackCardForCardAndUndoesToTheDeal) {
 }
 
 TEST_F(ResumeTest, AGameKilledRightAfterItsLastActionComesBackTheSame) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
     const std::filesystem::path record = dataDir / "left.txt";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
-        StartCheckedGame();
-        const Progress left = PlayMixed();
-        if (HasFailure())
-            ::_exit(1);
-        std::ofstream(record) << left.dealt << '\n'
-                              << left.table << '\n'
-                              << left.moves << '\n'
-                              << left.score << '\n'
-                              << left.steps << '\n';
-        const char settled = 's';
-        [[maybe_unused]] const auto written = ::write(ready[1], &settled, 1);
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    pollfd wait{ready[0], POLLIN, 0};
-    char settled = 0;
-    const bool signalled = ::poll(&wait, 1, CHILD_TIMEOUT_MS) == 1 && ::read(ready[0], &settled, 1) == 1;
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(ready[0]);
+    bool signalled = false;
+    PlayThenKill(
+        [&] {
+            StartCheckedGame();
+            const Progress left = PlayMixed();
+            if (HasFailure())
+                return false;
+            std::ofstream(record) << left.dealt << '\n'
+                                  << left.table << '\n'
+                                  << left.moves << '\n'
+                                  << left.score << '\n'
+                                  << left.steps << '\n';
+            return true;
+        },
+        signalled);
     ASSERT_TRUE(signalled) << "the first run did not get through its play";
 
     Progress left;
@@ -189,40 +204,28 @@ TEST_F(ResumeTest, AWinKilledRightAfterTheWinningMoveShowsItsResultThenGoesOn) {
     };
     for (const bool daily : {false, true}) {
         SCOPED_TRACE(daily ? "daily challenge" : "ordinary game");
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
         const std::filesystem::path record = dataDir / "won.txt";
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            StartCheckedGame();
-            if (daily) {
-                GameSettings& settings = GameSettings::Instance();
-                settings.isCalendarGame = true;
-                settings.calendarGameDay = DAILY_DAY;
-                settings.calendarGameMonth = DAILY_MONTH;
-                settings.calendarGameYear = DAILY_YEAR;
-                settings.calendarTryEarnPoints = 1;
-            }
-            PlaySolutionByHand(false);
-            // Before the win pop-up, which forgets the saved match.
-            if (HasFailure() || !Stage().solitaire->IsComplete() ||
-                rt::platform::PreferenceStore::Current().GetString("DataInMatch").empty())
-                ::_exit(1);
-            std::ofstream(record) << Stage().managerLogic->score << '\n' << Deal()[0] << '\n';
-            const char won = 'w';
-            [[maybe_unused]] const auto written = ::write(ready[1], &won, 1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        pollfd wait{ready[0], POLLIN, 0};
-        char won = 0;
-        const bool signalled = ::poll(&wait, 1, CHILD_TIMEOUT_MS) == 1 && ::read(ready[0], &won, 1) == 1;
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(ready[0]);
+        bool signalled = false;
+        PlayThenKill(
+            [&] {
+                StartCheckedGame();
+                if (daily) {
+                    GameSettings& settings = GameSettings::Instance();
+                    settings.isCalendarGame = true;
+                    settings.calendarGameDay = DAILY_DAY;
+                    settings.calendarGameMonth = DAILY_MONTH;
+                    settings.calendarGameYear = DAILY_YEAR;
+                    settings.calendarTryEarnPoints = 1;
+                }
+                PlaySolutionByHand(false);
+                // Before the win pop-up, which forgets the saved match.
+                if (HasFailure() || !Stage().solitaire->IsComplete() ||
+                    rt::platform::PreferenceStore::Current().GetString("DataInMatch").empty())
+                    return false;
+                std::ofstream(record) << Stage().managerLogic->score << '\n' << Deal()[0] << '\n';
+                return true;
+            },
+            signalled);
         ASSERT_TRUE(signalled) << "the first run did not win its game";
         std::string score, deal;
         std::ifstream in(record);
